@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/Engine.h"
+
+namespace drovana {
+
+// One run of the whole game, without a window: the platform's services, the engine and the content.
+class Game {
+public:
+    struct Options {
+        std::filesystem::path dataFolder;
+        std::filesystem::path configFile; // empty for the defaults
+        Engine::Options engine;
+
+        // For scripts and tests: the wall clock starts at a fixed moment and follows the ticks, the device
+        // is online, no sound device is opened and the match clock's debug keys are on.
+        bool scripted = false;
+    };
+
+    // Loads the first scene. Throws SetupError.
+    explicit Game(const Options& options);
+
+    void tick();
+
+private:
+    Engine engine; // last, because its components use the services until they are gone
+};
+
+} // namespace drovana

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace drovana {
+
+void buildConsentScene();
+void buildServicesScene();
+void buildMenuScene();
+void buildStartScene();
+void buildArenaScene();
+void buildShootingScene();
+
+} // namespace drovana

@@ -1,0 +1,9 @@
+#include "content/scenes/Scenes.h"
+#include "core/SceneNames.h"
+#include "engine/scene/Scene.h"
+
+namespace drovana {
+
+void buildShootingScene() {}
+
+} // namespace drovana

@@ -1,0 +1,38 @@
+#include "engine/Engine.h"
+
+#include "engine/scene/PerRun.h"
+
+namespace drovana {
+
+Engine::StaticsReset::~StaticsReset() {
+    PerRun::resetAll();
+}
+
+Engine::Engine(Catalog catalog, const Options& options)
+    : random(options.seed), input(options.screenSize), world(std::move(catalog)) {}
+
+Engine::~Engine() = default;
+
+void Engine::start() {
+    world.requestScene(0, 0);
+    world.loadRequestedScene();
+}
+
+void Engine::tick() {
+    input.beginTick();
+    serviceCallbacks.raise();
+    if (!world.isSuspended()) advanceWorld();
+    world.destroyDoomed();
+    if (!world.isSuspended()) world.loadRequestedScene();
+}
+
+void Engine::advanceWorld() {
+    time.advance();
+    world.runStartHooks();
+    world.runFrameHooks();
+    scheduler.wakeDue();
+    world.runAnimationHooks();
+    world.runLateHooks();
+}
+
+} // namespace drovana
