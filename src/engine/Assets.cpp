@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include <fmt/core.h>
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
 #include "platform/Product.h"
 
@@ -62,6 +64,17 @@ TexturePtr Assets::findTexture(std::string_view name) {
 
 Sprite Assets::sprite(std::string_view name) {
     return {.name = std::string(name.substr(name.rfind('/') + 1)), .texture = texture(name)};
+}
+
+SoundClip Assets::sound(std::string_view name) {
+    const std::string file = path(name);
+    OggVorbis_File vorbis{};
+    if (ov_fopen(file.c_str(), &vorbis) != 0) {
+        throw SetupError(fmt::format("the asset {} is not an Ogg Vorbis sound", file));
+    }
+    const auto length = static_cast<float>(ov_time_total(&vorbis, -1));
+    ov_clear(&vorbis);
+    return {.name = std::string(name), .length = length};
 }
 
 } // namespace drovana

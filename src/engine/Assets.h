@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/SoundClip.h"
 #include "engine/render/Texture.h"
 #include "platform/Current.h"
 
@@ -26,6 +27,9 @@ public:
 
     // A whole picture, called by the last part of its name.
     static Sprite sprite(std::string_view name);
+
+    // By its full name, "sounds/whistle.ogg". Throws SetupError when there is no such sound.
+    static SoundClip sound(std::string_view name);
 
 private:
     std::string folder;

@@ -9,7 +9,7 @@ Engine::StaticsReset::~StaticsReset() {
 }
 
 Engine::Engine(Catalog catalog, const Options& options)
-    : random(options.seed), input(options.screenSize), world(std::move(catalog)) {}
+    : random(options.seed), input(options.screenSize), mixer(options.sound), world(std::move(catalog)) {}
 
 Engine::~Engine() = default;
 
@@ -24,6 +24,7 @@ void Engine::tick() {
     if (!world.isSuspended()) advanceWorld();
     world.destroyDoomed();
     if (!world.isSuspended()) world.loadRequestedScene();
+    mixer.update(world.isSuspended());
 }
 
 void Engine::advanceWorld() {

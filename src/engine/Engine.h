@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Assets.h"
+#include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Event.h"
@@ -17,6 +18,7 @@ public:
     struct Options {
         std::uint64_t seed = 1;
         ivec2 screenSize{1280, 720}; // pixels
+        bool sound = false;          // open the sound device
     };
 
     Engine(Catalog catalog, const Options& options);
@@ -45,6 +47,7 @@ private:
     Time time;
     Input input;
     Scheduler scheduler;
+    Mixer mixer;
     World world; // last, because its components use all of the above until they are gone
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ struct Texture {
     std::string file;
     std::vector<std::uint8_t> pixels; // RGBA with straight alpha, top row first; empty for a file
     int revision = 0;                 // raise it after changing the pixels
+    std::function<void()> beforeDraw; // if set, brings the pixels up to date for each picture that shows them
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
