@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/ext/matrix_float4x4.hpp>
+
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
@@ -14,6 +16,13 @@ public:
     float orthographicSize = 0; // half the height of the view; 0 for perspective
     int priority = 0;
     Color background = Color::hex(0x000000);
+
+    // The camera that draws the scene, or null.
+    static Camera* main();
+
+    // From the world to clip space, on a screen of this width over height. A screen narrower than 16:9 shows
+    // more above and below, and a wider one more at the sides, so nothing that 16:9 shows is lost.
+    glm::mat4 worldToClip(float aspect) const;
 };
 
 } // namespace drovana

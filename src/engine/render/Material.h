@@ -19,6 +19,9 @@ struct Material {
     bool lit = true;
     bool twoSided = false;
     float gloss = 0; // 0 is matt and 1 is varnish
+
+    // Blended surfaces are drawn from the lowest layer up, and within a layer from far to near.
+    int layer = 0;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

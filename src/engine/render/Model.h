@@ -4,9 +4,9 @@
 
 #include <glm/ext/matrix_float4x4.hpp>
 
+#include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/scene/Component.h"
 
 namespace drovana {
 
@@ -20,13 +20,15 @@ public:
 };
 
 // Draws a mesh at its node while it is enabled.
-class Model : public Component {
+class Model : public Drawable {
 public:
     Model(MeshPtr mesh, MaterialPtr material) : mesh(std::move(mesh)), material(std::move(material)) {}
 
     MeshPtr mesh;
     MaterialPtr material;
     Ref<Skin> skin; // absent for a rigid mesh
+
+    void draw(DrawList& list) const override;
 };
 
 } // namespace drovana

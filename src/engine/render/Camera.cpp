@@ -1,0 +1,34 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/scene/World.h"
+
+namespace drovana {
+
+Camera* Camera::main() {
+    Camera* best = nullptr;
+    for (const auto& node : World::current().nodes()) {
+        Camera* camera = node->isActive() ? node->get<Camera>() : nullptr;
+        if (camera && camera->isRunning() && (!best || camera->priority >= best->priority)) best = camera;
+    }
+    return best;
+}
+
+glm::mat4 Camera::worldToClip(float aspect) const {
+    constexpr float kReferenceAspect = 16.0F / 9;
+
+    const glm::mat4 view =
+        glm::translate(glm::mat4_cast(glm::conjugate(node().rotation())), -node().position());
+    if (orthographicSize > 0) {
+        const vec2 half = orthographicSize * vec2(aspect, 1);
+        return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane) * view;
+    }
+    const float slope = std::tan(glm::radians(fieldOfView) / 2) * std::max(1.0F, kReferenceAspect / aspect);
+    return glm::perspectiveLH_NO(2 * std::atan(slope), aspect, nearPlane, farPlane) * view;
+}
+
+} // namespace drovana

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+namespace drovana::gl {
+
+// Owns one object of the current context, which must outlive it.
+template <auto create, auto destroy>
+class Object {
+public:
+    Object() { create(1, &name); }
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    ~Object() { destroy(1, &name); }
+
+    GLuint id() const { return name; }
+
+private:
+    GLuint name = 0;
+};
+
+using Buffer = Object<glGenBuffers, glDeleteBuffers>;
+using FramebufferObject = Object<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
+using TextureObject = Object<glGenTextures, glDeleteTextures>;
+using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
+
+} // namespace drovana::gl
