@@ -30,6 +30,7 @@ void Engine::tick() {
 void Engine::advanceWorld() {
     time.advance();
     world.runStartHooks();
+    physics.advance(Time::delta());
     world.runFrameHooks();
     scheduler.wakeDue();
     world.runAnimationHooks();

@@ -4,6 +4,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/World.h"
 #include "engine/time/Scheduler.h"
@@ -48,6 +49,7 @@ private:
     Input input;
     Scheduler scheduler;
     Mixer mixer;
+    PhysicsWorld physics;
     World world; // last, because its components use all of the above until they are gone
 };
 

@@ -5,8 +5,9 @@
 
 namespace drovana {
 
-// Makes a node a rigid body, whose shape is the colliders on it and below it. Writing the node's position,
-// or turning a parent, moves the body and gives it no velocity.
+// Makes a node a rigid body, whose shape is the first collider on that node. Colliders below it are carried
+// along and report to it. Writing the node's position, or turning a parent, moves the body and gives it no
+// velocity.
 class Body : public Component {
 public:
     // Set these before the body is created.
@@ -14,7 +15,7 @@ public:
     float drag = 0; // per second: speed falls by e^(-drag t)
     float angularDrag = 0.05F;
     bool usesGravity = true;
-    bool isFast = false;   // swept from step to step, so that it never tunnels
+    bool isFast = false;   // shortens the steps as it speeds up, so that it never tunnels
     bool isWalker = false; // keeps its height and rotation, and is pushed aside without gaining speed
 
     // A body is either simulated or moved by code alone. Becoming code-moved zeroes its velocities.
@@ -31,10 +32,11 @@ public:
     void applyAngularImpulse(vec3 impulse);
 
 private:
-    friend class PhysicsWorld;
+    friend class PhysicsProxy;
 
     vec3 linear{0};
     vec3 angular{0};
+    vec3 pendingAngularImpulse{0};
     bool simulated = true;
 };
 

@@ -40,7 +40,8 @@ inline constexpr Layers kAllLayers = ~Layers{0};
 
 // A solid or a trigger volume at a node, whose scale it ignores. It belongs to the nearest Body at or above
 // the node, and is part of the scenery when there is none. Contacts are reported to the components of that
-// body's node, or else of its own. Any field may change at any time, and switching it reports no contact end.
+// body's node, or else of its own. Any field may change at any time, and neither switching nor resizing it
+// reports a contact end.
 class Collider : public Component {
 public:
     explicit Collider(ColliderShape shape, vec3 centre = vec3(0)) : shape(shape), centre(centre) {}
