@@ -1,0 +1,79 @@
+#include "app/CommandLine.h"
+
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/text/Format.h"
+#include "platform/Log.h"
+#include "platform/Product.h"
+
+namespace drovana {
+namespace {
+
+constexpr int kSmallestSide = 240;
+constexpr int kLargestSide = 8192;
+constexpr int kBadOption = 2;
+
+ivec2 parseSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    const ivec2 size{parseInt(text.substr(0, cross)).value_or(0),
+                     cross == std::string_view::npos ? 0 : parseInt(text.substr(cross + 1)).value_or(0)};
+    if (size != glm::clamp(size, kSmallestSide, kLargestSide)) {
+        throw CLI::ValidationError(
+            "--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {}", kSmallestSide, kLargestSide));
+    }
+    return size;
+}
+
+void describeOptions(CLI::App& app, CommandLine::Program program, CommandLine& line) {
+    app.set_version_flag("--version", Product::name() + " " + Product::version());
+    auto* dataFolder =
+        app.add_option("--data-dir", line.game.dataFolder, "Keep saves in this folder")->type_name("DIR");
+    app.add_option("--config", line.game.configFile, "Read the configuration from this JSON file")
+        ->type_name("FILE");
+    app.add_option_function<std::string>(
+           "--size", [&line](const std::string& text) { line.game.engine.screenSize = parseSize(text); },
+           "Size in pixels (1280x720)")
+        ->type_name("WxH");
+    app.add_flag_callback(
+        "--verbose", [] { Log::setThreshold(Log::Level::Info); }, "Log everything to stderr");
+
+    if (program == CommandLine::Program::Driver) {
+        dataFolder->required();
+        app.add_option("--seed", line.game.engine.seed, "Seed of the random numbers (1)")->type_name("N");
+    } else {
+        app.add_flag("--fullscreen", line.fullscreen, "Fill the screen");
+        line.game.engine.seed = std::random_device()();
+    }
+}
+
+} // namespace
+
+int CommandLine::run(Program program, int argc, const char* const* argv,
+                     const std::function<void(const CommandLine&)>& body) {
+    const bool isDriver = program == Program::Driver;
+    CLI::App app(
+        isDriver ? "Plays Drovana from commands on stdin, one a line." : "Five-a-side arcade basketball.",
+        isDriver ? "drovana-drive" : "drovana");
+    const auto fail = [&app](const std::exception& error, int exitCode) {
+        fmt::print(stderr, "{}: {}\n", app.get_name(), error.what());
+        return exitCode;
+    };
+
+    CommandLine line;
+    describeOptions(app, program, line);
+    try {
+        app.parse(argc, argv);
+        body(line);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& helpOrVersion) {
+        return app.exit(helpOrVersion);
+    } catch (const CLI::ParseError& error) {
+        return fail(error, kBadOption);
+    } catch (const SetupError& error) {
+        return fail(error, EXIT_FAILURE);
+    }
+}
+
+} // namespace drovana
