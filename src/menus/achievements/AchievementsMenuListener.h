@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"
 

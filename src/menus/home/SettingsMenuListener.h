@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/PerRun.h"
