@@ -21,11 +21,16 @@ Catalog makeCatalog() {
 
 } // namespace
 
-Game::Game(const Options& options) : engine(makeCatalog(), options.engine) {
+Game::Game(const Options& options)
+    : dataFolder(options.dataFolder),
+      wallClock(options.scripted ? WallClock::Kind::Scripted : WallClock::Kind::Real),
+      haptics(options.scripted ? nullptr : Haptics::findMotor()),
+      engine(makeCatalog(), options.engine) {
     engine.start();
 }
 
 void Game::tick() {
+    wallClock.tick(1.0 / Time::kTicksPerSecond);
     engine.tick();
 }
 

@@ -3,6 +3,10 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
+#include "platform/DataFolder.h"
+#include "platform/Haptics.h"
+#include "platform/Preferences.h"
+#include "platform/WallClock.h"
 
 namespace drovana {
 
@@ -10,7 +14,7 @@ namespace drovana {
 class Game {
 public:
     struct Options {
-        std::filesystem::path dataFolder;
+        std::filesystem::path dataFolder; // empty for the user's standard one
         std::filesystem::path configFile; // empty for the defaults
         Engine::Options engine;
 
@@ -25,6 +29,10 @@ public:
     void tick();
 
 private:
+    DataFolder dataFolder;
+    Preferences preferences;
+    WallClock wallClock;
+    Haptics haptics;
     Engine engine; // last, because its components use the services until they are gone
 };
 

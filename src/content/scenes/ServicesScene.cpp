@@ -1,3 +1,4 @@
+#include "content/Hub.h"
 #include "content/scenes/Scenes.h"
 #include "core/SceneNames.h"
 #include "engine/scene/Scene.h"
@@ -5,6 +6,7 @@
 namespace drovana {
 
 void buildServicesScene() {
+    addHub();
     loadScene(scenes::kStart);
 }
 

@@ -1,0 +1,114 @@
+#include "platform/DataFolder.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include <SDL_error.h>
+#include <SDL_filesystem.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/Log.h"
+#include "platform/Product.h"
+
+namespace drovana {
+namespace {
+
+// An open file. Every failure leaves its reason in errno.
+class File {
+public:
+    File(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, kMode)) {}
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() {
+        if (descriptor >= 0) close(descriptor);
+    }
+
+    std::optional<std::string> readAll() const {
+        if (descriptor < 0) return std::nullopt;
+        std::string content;
+        std::array<char, 4096> block{};
+        for (ssize_t count = 0; (count = read(descriptor, block.data(), block.size())) != 0;) {
+            if (count > 0) content.append(block.data(), count);
+            if (count < 0 && errno != EINTR) return std::nullopt;
+        }
+        return content;
+    }
+
+    bool writeAll(std::string_view content) const {
+        if (descriptor < 0) return false;
+        while (!content.empty()) {
+            const ssize_t count = write(descriptor, content.data(), content.size());
+            if (count > 0) content.remove_prefix(count);
+            if (count < 0 && errno != EINTR) return false;
+        }
+        return true;
+    }
+
+    bool sync() const { return fsync(descriptor) == 0; }
+
+private:
+    static constexpr mode_t kMode = 0644;
+
+    int descriptor;
+};
+
+std::string standardFolder() {
+    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", Product::name().c_str()), SDL_free);
+    if (!path) throw SetupError(fmt::format("there is no folder to keep saves in: {}", SDL_GetError()));
+    return path.get();
+}
+
+} // namespace
+
+DataFolder::DataFolder(std::string path) : folder(path.empty() ? standardFolder() : std::move(path)) {
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure)
+        throw SetupError(fmt::format("cannot use the data folder {}: {}", folder, failure.message()));
+}
+
+std::string DataFolder::path(std::string_view name) {
+    return std::filesystem::path(current().folder) / name;
+}
+
+std::optional<std::string> DataFolder::read(std::string_view name) {
+    const File file(path(name), O_RDONLY);
+    std::optional<std::string> content = file.readAll();
+    if (!content && errno != ENOENT) setAside(name, std::strerror(errno));
+    return content;
+}
+
+bool DataFolder::write(std::string_view name, std::string_view content) {
+    const std::string target = path(name);
+    if (File(target, O_RDONLY).readAll() == content) return true;
+
+    const std::string draftPath = target + ".new";
+    const File draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!draft.writeAll(content) || !draft.sync() || std::rename(draftPath.c_str(), target.c_str()) != 0) {
+        Log::error("Could not save {}: {}", target, std::strerror(errno));
+        unlink(draftPath.c_str());
+        return false;
+    }
+    // Makes the rename last too, so that files reach the disk in the order in which they were written.
+    File(current().folder, O_RDONLY | O_DIRECTORY).sync();
+    return true;
+}
+
+void DataFolder::setAside(std::string_view name, std::string_view fault) {
+    const std::string source = path(name);
+    std::string target = source + ".damaged";
+    std::error_code failure;
+    for (int copy = 2; std::filesystem::exists(target, failure); ++copy) {
+        target = fmt::format("{}.damaged{}", source, copy);
+    }
+    std::filesystem::rename(source, target, failure);
+    Log::warning("Could not load {} ({}); {}", source, fault,
+                 failure ? "nor could it be moved: " + failure.message() : "it is now " + target);
+}
+
+} // namespace drovana

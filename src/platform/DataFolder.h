@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Current.h"
+
+namespace drovana {
+
+// The folder that holds everything the game keeps between runs. A file is named without any folder.
+class DataFolder : public Current<DataFolder> {
+public:
+    // Makes the folder if need be. An empty path stands for the user's standard data folder.
+    explicit DataFolder(std::string path);
+
+    static std::string path(std::string_view name);
+
+    // Nothing for a missing file. One that exists but cannot be read is set aside.
+    static std::optional<std::string> read(std::string_view name);
+
+    // Replaces the file as a whole: whenever the program or the machine stops, it has either its old or its
+    // new content. A failure is logged and leaves the old.
+    static bool write(std::string_view name, std::string_view content);
+
+    // Logs what is wrong with a file and renames it, so that it counts as missing but can still be rescued.
+    static void setAside(std::string_view name, std::string_view fault);
+
+private:
+    std::string folder;
+};
+
+} // namespace drovana

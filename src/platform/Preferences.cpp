@@ -1,0 +1,142 @@
+#include "platform/Preferences.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+
+namespace drovana {
+namespace {
+
+using nlohmann::json;
+using Values = std::map<std::string, Preferences::Value, std::less<>>;
+
+constexpr std::string_view kFile = "preferences.json";
+
+template <class T>
+bool fits(const json& number) {
+    const auto value = number.get<double>();
+    return value >= std::numeric_limits<T>::lowest() && value <= std::numeric_limits<T>::max();
+}
+
+// The file is one JSON object. A float always has a point or an exponent, which tells it from an int.
+std::optional<Values> decode(const std::string& text) {
+    const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!document.is_object()) return std::nullopt;
+
+    Values values;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_number_integer() && fits<int>(value)) {
+            values[key] = value.get<int>();
+        } else if (value.is_number_float() && fits<float>(value)) {
+            values[key] = value.get<float>();
+        } else if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else {
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+std::string encode(const Values& values) {
+    json document = json::object();
+    for (const auto& [key, value] : values) {
+        document[key] = std::visit([](const auto& held) { return json(held); }, value);
+    }
+    return document.dump(1, '\t', /*ensure_ascii=*/false, json::error_handler_t::replace) + '\n';
+}
+
+} // namespace
+
+Preferences::Transaction::Transaction() {
+    ++current().openTransactions;
+}
+
+Preferences::Transaction::~Transaction() {
+    --current().openTransactions;
+    save();
+}
+
+Preferences::Preferences() {
+    const std::optional<std::string> text = DataFolder::read(kFile);
+    if (!text) return;
+    if (std::optional<Values> stored = decode(*text)) {
+        values = std::move(*stored);
+    } else {
+        DataFolder::setAside(kFile, "it is not a JSON object of numbers and texts");
+    }
+}
+
+Preferences::~Preferences() {
+    save();
+}
+
+int Preferences::getInt(std::string_view key, int fallback) {
+    const int* value = std::get_if<int>(find(key));
+    return value ? *value : fallback;
+}
+
+float Preferences::getFloat(std::string_view key, float fallback) {
+    const float* value = std::get_if<float>(find(key));
+    return value ? *value : fallback;
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view fallback) {
+    const std::string* value = std::get_if<std::string>(find(key));
+    return value ? *value : std::string(fallback);
+}
+
+const Preferences::Value* Preferences::find(std::string_view key) {
+    const Values& values = current().values;
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+void Preferences::setInt(std::string_view key, int value) {
+    current().set(key, value);
+}
+
+void Preferences::setFloat(std::string_view key, float value) {
+    if (std::isfinite(value)) {
+        current().set(key, value);
+    } else {
+        Log::error("The preference \"{}\" cannot hold {}", key, value);
+    }
+}
+
+void Preferences::setString(std::string_view key, std::string_view value) {
+    current().set(key, std::string(value));
+}
+
+void Preferences::erase(std::string_view key) {
+    current().changed |= current().values.erase(std::string(key)) > 0;
+}
+
+void Preferences::eraseAll() {
+    current().changed |= !current().values.empty();
+    current().values.clear();
+}
+
+void Preferences::save() {
+    Preferences& self = current();
+    if (!self.changed || self.openTransactions > 0) return;
+    self.changed = !DataFolder::write(kFile, encode(self.values));
+}
+
+void Preferences::saveInt(std::string_view key, int value) {
+    setInt(key, value);
+    save();
+}
+
+void Preferences::set(std::string_view key, Value value) {
+    if (const Value* present = find(key); present && *present == value) return;
+    values.insert_or_assign(std::string(key), std::move(value));
+    changed = true;
+}
+
+} // namespace drovana

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/Current.h"
+
+namespace drovana {
+
+// Named values that outlive the program, kept in one file of the data folder. A key that is missing, or
+// holds another type, reads as the default. Main thread only.
+class Preferences : public Current<Preferences> {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    // Holds back every save while it lives and saves once at its end, so that all that was written meanwhile
+    // reaches the disk together or not at all: a price and the goods, say. Transactions nest.
+    class [[nodiscard]] Transaction {
+    public:
+        Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        ~Transaction();
+    };
+
+    // Loads the file, and saves it at the end. Needs the DataFolder for as long as it lives.
+    Preferences();
+    ~Preferences();
+
+    static int getInt(std::string_view key, int fallback = 0);
+    static float getFloat(std::string_view key, float fallback = 0);
+    static std::string getString(std::string_view key, std::string_view fallback = "");
+
+    // A flag is an int that is set only when it is 1.
+    static bool isSet(std::string_view key, bool fallback = false) {
+        return getInt(key, fallback ? 1 : 0) == 1;
+    }
+
+    static bool has(std::string_view key) { return find(key) != nullptr; }
+    static const Value* find(std::string_view key);
+
+    // Writes stay in memory until the next save.
+    static void setInt(std::string_view key, int value);
+    static void setFloat(std::string_view key, float value);
+    static void setString(std::string_view key, std::string_view value);
+    static void erase(std::string_view key);
+    static void eraseAll();
+
+    // Costs nothing when nothing has changed.
+    static void save();
+
+    // Writes and saves.
+    static void saveInt(std::string_view key, int value);
+
+private:
+    void set(std::string_view key, Value value);
+
+    std::map<std::string, Value, std::less<>> values;
+    int openTransactions = 0;
+    bool changed = false;
+};
+
+} // namespace drovana
