@@ -4,6 +4,14 @@ namespace drovana {
 
 void DrawList::addMesh(MeshPtr mesh, const Material& material, const Pose& pose, const Skin* skin) {
     allItems.push_back({.material = material, .pose = pose, .mesh = std::move(mesh), .skin = skin});
+    if (material.reflection <= 0) return;
+
+    Item image = allItems.back();
+    image.isReflection = true;
+    image.material.color.a *= material.reflection;
+    image.material.blend = Material::Blend::Transparent;
+    image.material.layer = Material::kReflectionLayer;
+    allItems.push_back(std::move(image));
 }
 
 void DrawList::beginQuads(const Material& material, vec3 place) {

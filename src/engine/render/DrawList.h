@@ -23,6 +23,7 @@ public:
         Pose pose; // for quads, only the place that they are sorted by
         MeshPtr mesh;
         const Skin* skin = nullptr;
+        bool isReflection = false;
         int firstQuad = 0;
         int quadCount = 0;
     };

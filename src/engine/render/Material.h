@@ -11,6 +11,12 @@ namespace drovana {
 struct Material {
     enum class Blend { Opaque, Cutout, Transparent, Additive };
 
+    // What lies flat on the ground is drawn in this order, before anything blended that stands on it.
+    static constexpr int kPaintLayer = -4;
+    static constexpr int kReflectionLayer = -3;
+    static constexpr int kShadowLayer = -2;
+    static constexpr int kMarkerLayer = -1;
+
     TexturePtr texture; // multiplies the colour, and repeats
     vec2 textureScale{1};
     vec2 textureOffset{0};
@@ -20,7 +26,10 @@ struct Material {
     bool twoSided = false;
     float gloss = 0; // 0 is matt and 1 is varnish
 
-    // Blended surfaces are drawn from the lowest layer up, and within a layer from far to near.
+    // How strongly the ground (y = 0) mirrors it where the two meet. The image fades with height.
+    float reflection = 0;
+
+    // Solid surfaces are drawn before blended ones, and each kind from the lowest layer up.
     int layer = 0;
 };
 

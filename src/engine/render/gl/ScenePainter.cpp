@@ -73,6 +73,7 @@ std::vector<ScenePainter::Job> ScenePainter::visibleJobs(const DrawList& list, c
     for (const DrawList::Item& item : list.items()) {
         Job job{&item, &quads};
         vec3 centre = item.pose.position;
+        if (!item.mesh && item.quadCount == 0) continue;
         if (item.mesh) {
             job.buffers = &buffersOf(item.mesh);
             job.meshToWorld = matrixOf(item.pose);
@@ -105,7 +106,8 @@ void ScenePainter::prepare(const Job& job, const glm::mat4& worldToClip, vec3 ey
     const SurfaceShader::Features features{.lit = material.lit,
                                            .skinned = !job.bones.empty(),
                                            .textured = material.texture != nullptr,
-                                           .cutout = material.blend == Material::Blend::Cutout};
+                                           .cutout = material.blend == Material::Blend::Cutout,
+                                           .reflected = job.item->isReflection};
     const SurfaceShader& shader = shaders.try_emplace(features, features).first->second;
     shader.use(material, {job.meshToWorld, worldToClip, eye, job.bones});
 
@@ -113,7 +115,7 @@ void ScenePainter::prepare(const Job& job, const glm::mat4& worldToClip, vec3 ey
     if (material.texture) textures.bind(material.texture, wrap);
 
     const bool isMirrored = glm::determinant(job.meshToWorld) < 0;
-    glFrontFace(isMirrored ? GL_CCW : GL_CW);
+    glFrontFace(isMirrored != job.item->isReflection ? GL_CCW : GL_CW);
     setEnabled(GL_CULL_FACE, !material.twoSided);
     setEnabled(GL_BLEND, isBlended(material));
     glDepthMask(isBlended(material) ? GL_FALSE : GL_TRUE);

@@ -50,10 +50,18 @@ void main() {
     facing = vec4(facing, 0.0) * skin;
 #endif
     point = meshToWorld * point;
-    gl_Position = worldToClip * point;
     texel = uv * tiling.xy + tiling.zw;
 
     vec4 paint = color * tint;
+#if REFLECTED
+    // The image lies under the ground, so it takes the depth of the spot that it is seen through.
+    vec3 image = vec3(point.x, -max(point.y, 0.0), point.z);
+    vec4 spot = worldToClip * vec4(mix(eye, image, (eye.y - 0.005) / (eye.y - image.y)), 1.0);
+    gl_Position = spot * (eye.y - image.y) / eye.y;
+    paint.a *= max(1.0 - point.y / REFLECTED_HEIGHT, 0.0);
+#else
+    gl_Position = worldToClip * point;
+#endif
 #if LIT
     vec3 n = normalize(normalToWorld * facing);
     vec3 toEye = normalize(eye - point.xyz);
@@ -97,8 +105,9 @@ void main() {
 std::string definesFor(SurfaceShader::Features features) {
     return fmt::format(
         "#define LIT {:d}\n#define SKINNED {:d}\n#define TEXTURED {:d}\n#define CUTOUT {:d}\n"
-        "#define MAX_BONES {}",
-        features.lit, features.skinned, features.textured, features.cutout, Skin::kMaxBones);
+        "#define REFLECTED {:d}\n#define REFLECTED_HEIGHT {:f}\n#define MAX_BONES {}",
+        features.lit, features.skinned, features.textured, features.cutout, features.reflected,
+        SurfaceShader::kReflectedHeight, Skin::kMaxBones);
 }
 
 void setBoneRows(GLint location, std::span<const glm::mat4> bones) {

@@ -14,11 +14,14 @@ namespace drovana::gl {
 // its own, so that a pixel costs no more than one texel and one multiply-add.
 class SurfaceShader {
 public:
+    static constexpr float kReflectedHeight = 1.1F; // what is higher does not show in the ground
+
     struct Features {
         bool lit = false;
         bool skinned = false;
         bool textured = false;
         bool cutout = false;
+        bool reflected = false;
 
         auto operator<=>(const Features&) const = default;
     };

@@ -33,6 +33,7 @@ TextureCache::TextureCache(Quality quality)
 
 void TextureCache::bind(const TexturePtr& texture, Wrap wrap) {
     const TexturePtr& source = texture ? texture : white;
+    if (source->beforeDraw) source->beforeDraw();
     const auto [entry, isNew] = copies.try_emplace(source);
     Copy& copy = entry->second;
 
