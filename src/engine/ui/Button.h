@@ -18,6 +18,9 @@ public:
     // Off for a button that is a whole area of the screen.
     bool movesWhenPressed = true;
 
+    // Shown and interactable, on a screen that is not about to close.
+    bool isAvailable() const;
+
     bool isPressed() const { return pressed; }
     const std::string& actionName() const { return (onClick ? onClick : onPress ? onPress : onRelease).name; }
 

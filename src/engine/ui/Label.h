@@ -26,6 +26,8 @@ public:
     float outlineWidth = 0; // units
     Color outlineColor{0, 0, 0, 1};
     Color shadowColor{0, 0, 0, 0};
+
+    bool isShown() const { return isEnabled() && !text.empty() && color.a > 0; }
 };
 
 } // namespace drovana
