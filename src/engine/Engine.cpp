@@ -20,6 +20,7 @@ void Engine::start() {
 
 void Engine::tick() {
     input.beginTick();
+    interface.tick();
     serviceCallbacks.raise();
     if (!world.isSuspended()) advanceWorld();
     world.destroyDoomed();

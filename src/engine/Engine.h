@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Interface.h"
 
 namespace drovana {
 
@@ -47,6 +48,7 @@ private:
     Random random;
     Time time;
     Input input;
+    Interface interface;
     Scheduler scheduler;
     Mixer mixer;
     PhysicsWorld physics;

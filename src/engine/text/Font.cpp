@@ -1,7 +1,5 @@
 #include "engine/text/Font.h"
 
-#include <algorithm>
-
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
@@ -61,9 +59,12 @@ float Font::width(std::u32string_view text) {
     return sum;
 }
 
-GlyphImage Font::rasterise(char32_t character, int pixelsPerEm, float outline) {
+GlyphImage Font::rasterise(char32_t character, float pixelsPerEm, float outline, float shift) {
+    FT_Vector delta{static_cast<FT_Pos>(shift * kSubpixels), 0};
+    FT_Set_Transform(face, nullptr, &delta);
+
     FT_Glyph glyph = nullptr;
-    if (FT_Set_Pixel_Sizes(face, 0, std::max(pixelsPerEm, 1)) != 0 ||
+    if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(pixelsPerEm * kSubpixels), 0, 0) != 0 ||
         FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
         FT_Get_Glyph(face->glyph, &glyph) != 0) {
         return {};

@@ -37,8 +37,8 @@ public:
     float advance(char32_t character);
     float width(std::u32string_view text);
 
-    // `outline` thickens the glyph by that many pixels all round.
-    GlyphImage rasterise(char32_t character, int pixelsPerEm, float outline = 0);
+    // `outline` thickens the glyph by that many pixels all round, and `shift` moves it right by part of one.
+    GlyphImage rasterise(char32_t character, float pixelsPerEm, float outline = 0, float shift = 0);
 
 private:
     FT_LibraryRec_* library;

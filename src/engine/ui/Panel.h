@@ -14,7 +14,7 @@ struct PanelStyle {
     Color borderColor;
     float shadowSize = 0;
     Color shadowColor{0, 0, 0, 0.45F};
-    float lip = 0;         // the thickness of a darker edge underneath, which a press flattens
+    float lip = 0;         // the thickness of a darker edge underneath
     float slant = 0;       // how far the top leans to the right, as a share of the height
     bool sideways = false; // the gradient runs from left (`top`) to right (`bottom`)
 };

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/render/Texture.h"
+
+namespace drovana {
+
+enum class Icon : char32_t {
+    // Our own drawings, in art/pictures/ui/icons.
+    Ball,
+    Hoop,
+    Shirt,
+
+    // Font Awesome's code points.
+    ArrowDown = 0xF063,
+    ArrowLeft = 0xF060,
+    ArrowRight = 0xF061,
+    ArrowUp = 0xF062,
+    Back = 0xF053,
+    Ban = 0xF05E,
+    Bolt = 0xF0E7,
+    Book = 0xF02D,
+    Bracket = 0xF0E8,
+    Brush = 0xF1FC,
+    Building = 0xF19C,
+    Calendar = 0xF073,
+    Camera = 0xF030,
+    Cart = 0xF07A,
+    Chart = 0xF080,
+    Check = 0xF00C,
+    Circle = 0xF111,
+    Clock = 0xF017,
+    Close = 0xF00D,
+    Coins = 0xF1C0,
+    Crosshairs = 0xF05B,
+    Diamond = 0xF219,
+    Down = 0xF078,
+    Edit = 0xF040,
+    Exit = 0xF08B,
+    Finish = 0xF11E,
+    Fire = 0xF06D,
+    Flag = 0xF024,
+    Forward = 0xF04E,
+    Frown = 0xF119,
+    Gamepad = 0xF11B,
+    Gauge = 0xF0E4,
+    Gift = 0xF06B,
+    Globe = 0xF0AC,
+    Graduate = 0xF19D,
+    Grid = 0xF00A,
+    Hand = 0xF256,
+    Heart = 0xF004,
+    Home = 0xF015,
+    Info = 0xF129,
+    Keyboard = 0xF11C,
+    Link = 0xF08E,
+    List = 0xF03A,
+    Lock = 0xF023,
+    Map = 0xF279,
+    MapMarker = 0xF041,
+    Medal = 0xF0A3,
+    Minus = 0xF068,
+    Music = 0xF001,
+    Next = 0xF054,
+    Pause = 0xF04C,
+    Phone = 0xF10B,
+    Play = 0xF04B,
+    PlayCircle = 0xF144,
+    Plus = 0xF067,
+    Pointer = 0xF25A,
+    Pulse = 0xF21E,
+    Question = 0xF128,
+    Redo = 0xF01E,
+    Refresh = 0xF021,
+    Rocket = 0xF135,
+    Send = 0xF1D8,
+    Settings = 0xF013,
+    Shield = 0xF132,
+    Shuffle = 0xF074,
+    Skip = 0xF051,
+    Smile = 0xF118,
+    SoundOff = 0xF026,
+    SoundOn = 0xF028,
+    Spinner = 0xF110,
+    Star = 0xF005,
+    StarOutline = 0xF006,
+    Swap = 0xF0EC,
+    Table = 0xF0CE,
+    Target = 0xF140,
+    Team = 0xF0C0,
+    ThumbsDown = 0xF165,
+    ThumbsUp = 0xF164,
+    Trash = 0xF1F8,
+    Trend = 0xF201,
+    Trophy = 0xF091,
+    Undo = 0xF0E2,
+    Unlock = 0xF09C,
+    Up = 0xF077,
+    User = 0xF007,
+    Video = 0xF03D,
+    Warning = 0xF071,
+    Wifi = 0xF1EB,
+};
+
+constexpr bool isDrawing(Icon icon) {
+    return icon <= Icon::Shirt;
+}
+
+// The icon as a square picture, for rules that swap sprites. Our own drawings are always white.
+Sprite iconSprite(Icon icon, Color color = {});
+
+} // namespace drovana
