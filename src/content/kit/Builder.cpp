@@ -86,7 +86,8 @@ Builder Builder::scrollRow(float gap) const {
 }
 
 Builder Builder::scrollColumn(float gap) const {
-    const Builder view = column(gap).named("Scroll").fill().justify(0).padding({kScrollPadding + 4, kScrollPadding});
+    const Builder view =
+        column(gap).named("Scroll").fill().justify(0).padding({kScrollPadding + 4, kScrollPadding});
     view.attach<ScrollView>(ScrollView::Vertical);
     return view;
 }

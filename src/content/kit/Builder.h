@@ -118,10 +118,12 @@ public:
 
     Builder primaryButton(Icon icon, std::string text, Action action) const;
     Builder button(Icon icon, std::string text, Action action, Color color = theme::kBlue) const;
-    Builder roundButton(Icon icon, Action action, Color color = theme::kBlue, float size = theme::kTouchSize) const;
+    Builder roundButton(Icon icon, Action action, Color color = theme::kBlue,
+                        float size = theme::kTouchSize) const;
     Builder tab(std::string text, Action action, bool selected = false) const; // child 0 shows when selected
     Builder card(Action action) const;
-    Builder tile(Icon icon, std::string title, std::string note, Color color, Action action) const; // a menu's
+    Builder tile(Icon icon, std::string title, std::string note, Color color,
+                 Action action) const; // a menu's
     Builder slider(float min, float max, Action onDrag = {}) const;
 
     // Indicators.
@@ -131,8 +133,8 @@ public:
     Builder badge(std::string text, Color color = theme::kOrange) const;
     Builder mark(Icon icon, Color color, float size = 36) const; // an icon on a disc
     Builder priceTag(std::string amount) const;                  // child 0 is the text
-    Builder selectedMark() const;                                // frames this whole card and ticks its corner
-    Builder lockedMark(std::string howToOpen = {}) const;        // darkens this whole card
+    Builder selectedMark() const;                         // frames this whole card and ticks its corner
+    Builder lockedMark(std::string howToOpen = {}) const; // darkens this whole card
 
     // Settings of size and place.
 
@@ -142,8 +144,8 @@ public:
     Builder maxSize(float width, float height) const;
     Builder fit() const { return size(kFit, kFit); }
     Builder fill() const { return size(kFill, kFill); }
-    Builder grow(float share = 1) const;                   // fills along its row or column
-    Builder at(vec2 anchor, vec2 offset = vec2(0)) const;  // the offset's y is downwards
+    Builder grow(float share = 1) const;                  // fills along its row or column
+    Builder at(vec2 anchor, vec2 offset = vec2(0)) const; // the offset's y is downwards
     Builder centredOn(vec2 anchor, vec2 offset = vec2(0)) const;
     Builder floating() const; // over its parent's whole rectangle, outside the row or column
     Builder margin(Insets margin) const;

@@ -45,7 +45,7 @@ Builder Builder::canvas(Layer layer) const {
 }
 
 Builder Builder::backdrop() const {
-    return picture({.texture = Assets::findTexture("ui/backdrop")}).named("Backdrop").floating().cover();
+    return picture(Assets::sprite("ui/backdrop")).named("Backdrop").floating().cover();
 }
 
 Frame Builder::screen(std::string title) const {
@@ -97,7 +97,10 @@ Dialog::Dialog(Builder box, Builder titleText)
     : Builder(box.column(20).named("Content").padding({32, 20, 32, 30})), box(box), titleText(titleText) {}
 
 Builder Dialog::close(Action action) const {
-    return box.roundButton(Icon::Close, std::move(action), kRed).named("Close").floating().at(kTopRight, {18, -18});
+    return box.roundButton(Icon::Close, std::move(action), kRed)
+        .named("Close")
+        .floating()
+        .at(kTopRight, {18, -18});
 }
 
 } // namespace drovana

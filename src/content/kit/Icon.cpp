@@ -30,9 +30,10 @@ Sprite iconSprite(Icon icon, Color color) {
     for (int y = -corner.y; y < side - corner.y; ++y) {
         for (int x = -corner.x; x < side - corner.x; ++x) {
             const bool isInside = x >= 0 && y >= 0 && x < glyph.size.x && y < glyph.size.y;
-            const float coverage = isInside ? static_cast<float>(glyph.coverage[y * glyph.size.x + x]) / 255 : 0;
-            texture->pixels.insert(texture->pixels.end(),
-                                   {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a * coverage)});
+            const float coverage =
+                isInside ? static_cast<float>(glyph.coverage[y * glyph.size.x + x]) / 255 : 0;
+            texture->pixels.insert(texture->pixels.end(), {toByte(color.r), toByte(color.g), toByte(color.b),
+                                                           toByte(color.a * coverage)});
         }
     }
     return {.name = "icon", .texture = texture};

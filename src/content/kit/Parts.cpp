@@ -44,7 +44,8 @@ Builder Builder::tableRow(float height) const {
 
 Builder Builder::divider() const {
     const bool isUpright = widget().flow == Widget::Flow::Row;
-    return child("Divider", isUpright ? vec2(2, kFill) : vec2(kFill, 2)).plate(flat(kMuted.withAlpha(0.18F), 0));
+    return child("Divider", isUpright ? vec2(2, kFill) : vec2(kFill, 2))
+        .plate(flat(kMuted.withAlpha(0.18F), 0));
 }
 
 Builder Builder::label(std::string text, Typeface typeface, float size) const {
@@ -113,7 +114,8 @@ Builder Builder::primaryButton(Icon icon, std::string text, Action action) const
 
 // Buttons in a column share its width.
 Builder Builder::button(Icon icon, std::string text, Action action, Color color) const {
-    const float width = widget().flow == Widget::Flow::Column || widget().flow == Widget::Flow::Grid ? kFill : kFit;
+    const float width =
+        widget().flow == Widget::Flow::Column || widget().flow == Widget::Flow::Grid ? kFill : kFit;
     const Builder button = child(text, {width, kButtonHeight}).asRow(12).padding({28, 0, 30, kLip});
     button.icon(icon, 26);
     button.heading(std::move(text), 36);
@@ -168,7 +170,10 @@ Builder Builder::slider(float min, float max, Action onDrag) const {
 }
 
 Builder Builder::bar(Color color, float height) const {
-    const PanelStyle track{.top = Color::hex(0x040918, 0.75F), .radius = kRound, .borderWidth = 1, .borderColor = kMuted.withAlpha(0.2F)};
+    const PanelStyle track{.top = Color::hex(0x040918, 0.75F),
+                           .radius = kRound,
+                           .borderWidth = 1,
+                           .borderColor = kMuted.withAlpha(0.2F)};
     const Builder bar = child("Bar", {kFill, height}).plate(track).padding(2);
     auto& slider = bar.attach<Slider>();
     slider.filler = bar.picture().named("Fill").color(color).rounded(kRound);

@@ -7,7 +7,9 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/ScenePainter.h"
+#include "engine/render/gl/UiPainter.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Interface.h"
 
 namespace drovana {
 namespace {
@@ -33,6 +35,7 @@ struct Renderer::Parts {
 
     gl::TextureCache textures;
     gl::ScenePainter scene{textures};
+    gl::UiPainter ui{textures};
     std::optional<gl::Framebuffer> multisampled;
     std::optional<gl::Framebuffer> resolved;
 };
@@ -52,12 +55,15 @@ Renderer::~Renderer() = default;
 void Renderer::draw(ivec2 size) {
     if (size.x <= 0 || size.y <= 0) return;
     glViewport(0, 0, size.x, size.y);
-    if (quality == Quality::Fine) {
+    if (Interface::current().coversScene()) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        triangles = 0;
+    } else if (quality == Quality::Fine) {
         drawSceneMultisampled(size);
     } else {
         drawScene(size);
     }
-    // TODO(wire): the interface's painter, a member of Parts that shares `textures`, draws here.
+    parts->ui.paint(size);
 
     parts->scene.sweep();
     parts->textures.sweep();

@@ -101,14 +101,17 @@ void UiMesh::joinOutlines(std::uint32_t inner, std::uint32_t outer) {
     const std::uint32_t count = outer - inner;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint32_t next = (i + 1) % count;
-        indices.insert(indices.end(), {inner + i, outer + i, outer + next, inner + i, outer + next, inner + next});
+        indices.insert(indices.end(),
+                       {inner + i, outer + i, outer + next, inner + i, outer + next, inner + next});
     }
 }
 
 void UiMesh::addVertex(vec2 point, const Sample& sample, float opacity) {
     const Color color = current.dimmed ? sample.color.mixedWith(kDimmedTone, kDimming) : sample.color;
     const float alpha = sample.color.a * opacity * current.opacity;
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);
+    };
     vertices.push_back({current.toPixels(point),
                         sample.uv,
                         {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)}});

@@ -26,7 +26,13 @@ Rect snapped(const Rect& rect, const Affine& toPixels) {
 void addShadow(UiMesh& mesh, RoundedBox box, const PanelStyle& style) {
     const float size = style.shadowSize;
     box.rect = Rect::at(box.rect.min + vec2(0, size * kShadowDrop), box.rect.size());
-    mesh.band(box, {{-0.7F * size, 0}, {-0.35F * size, 1}, {0, 0.62F}, {0.35F * size, 0.26F}, {0.7F * size, 0.07F}, {size, 0}},
+    mesh.band(box,
+              {{-0.7F * size, 0},
+               {-0.35F * size, 1},
+               {0, 0.62F},
+               {0.35F * size, 0.26F},
+               {0.7F * size, 0.07F},
+               {size, 0}},
               style.shadowColor);
 }
 
@@ -51,7 +57,8 @@ void addPanel(UiMesh& mesh, const Placement& placement, const PanelStyle& style)
 Rect spriteRect(const Picture& picture, const Rect& room) {
     if (picture.fit != Picture::Fit::Inside && picture.fit != Picture::Fit::Cover) return room;
     const vec2 ratio = room.size() / picture.sprite.size();
-    const float scale = picture.fit == Picture::Fit::Inside ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
+    const float scale =
+        picture.fit == Picture::Fit::Inside ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
     const vec2 size = picture.sprite.size() * scale;
     return Rect::at(room.centre() - size / 2.0F, size);
 }
@@ -69,7 +76,8 @@ void addPicture(UiMesh& mesh, const Placement& placement, const Picture& picture
     mesh.fill(box, [&](vec2 point) {
         const Rect& area = picture.sprite.area;
         const vec2 share = (point - whole.min) / whole.size();
-        return UiMesh::Sample{picture.color, isSolid ? vec2(0) : area.min + area.size() * vec2(share.x, 1 - share.y)};
+        return UiMesh::Sample{picture.color,
+                              isSolid ? vec2(0) : area.min + area.size() * vec2(share.x, 1 - share.y)};
     });
 }
 
@@ -94,9 +102,12 @@ void addScrollBar(UiMesh& mesh, const Placement& placement, const ScrollView& vi
 
 void addShapes(UiMesh& mesh, const Placement& placement) {
     const Node& node = *placement.node;
-    if (const auto* panel = node.get<Panel>(); panel && panel->isEnabled()) addPanel(mesh, placement, panel->style);
-    if (const auto* picture = node.get<Picture>(); picture && picture->isEnabled()) addPicture(mesh, placement, *picture);
-    if (const auto* view = node.get<ScrollView>(); view && view->range() > 0) addScrollBar(mesh, placement, *view);
+    if (const auto* panel = node.get<Panel>(); panel && panel->isEnabled())
+        addPanel(mesh, placement, panel->style);
+    if (const auto* picture = node.get<Picture>(); picture && picture->isEnabled())
+        addPicture(mesh, placement, *picture);
+    if (const auto* view = node.get<ScrollView>(); view && view->range() > 0)
+        addScrollBar(mesh, placement, *view);
 }
 
 } // namespace drovana

@@ -87,7 +87,8 @@ Font& Fonts::get(Typeface typeface) {
     Fonts& self = current();
     const auto index = static_cast<std::size_t>(typeface);
     if (!self.library && FT_Init_FreeType(&self.library) != 0) throw SetupError("FreeType did not start");
-    if (!self.fonts[index]) self.fonts[index] = std::make_unique<Font>(self.library, Assets::path(kFiles[index]));
+    if (!self.fonts[index])
+        self.fonts[index] = std::make_unique<Font>(self.library, Assets::path(kFiles[index]));
     return *self.fonts[index];
 }
 

@@ -97,7 +97,8 @@ void Layout::place(Node& node, const Rect& rect, Placement parent) {
 }
 
 void Layout::placeChildren(const Placement& parent, const Rect& room) {
-    for (const Slot& slot : arrangeChildren(*parent.widget, room)) place(slot.widget->node(), slot.rect, parent);
+    for (const Slot& slot : arrangeChildren(*parent.widget, room))
+        place(slot.widget->node(), slot.rect, parent);
 }
 
 void Layout::placeScrolled(Placement parent, ScrollView& view) {

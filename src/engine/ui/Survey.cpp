@@ -66,7 +66,8 @@ std::vector<SurveyedText> surveyTexts() {
 std::vector<std::string> surveyScreens() {
     std::vector<std::string> names;
     for (const Canvas* canvas : Interface::current().canvases()) {
-        if (std::string name = templateNameOf(&canvas->node()); !name.empty()) names.push_back(std::move(name));
+        if (std::string name = templateNameOf(&canvas->node()); !name.empty())
+            names.push_back(std::move(name));
     }
     return names;
 }

@@ -43,7 +43,8 @@ void GlyphAtlas::clear() {
 }
 
 GlyphAtlas::Glyph GlyphAtlas::add(const Key& key) {
-    const GlyphImage image = Fonts::get(key.typeface).rasterise(key.character, key.size, key.outline, key.shift);
+    const GlyphImage image =
+        Fonts::get(key.typeface).rasterise(key.character, key.size, key.outline, key.shift);
     if (image.coverage.empty()) return {};
     if (cursor.x + image.size.x + kGap > kSide) {
         cursor = {kGap, cursor.y + shelfHeight + kGap};
@@ -56,11 +57,12 @@ GlyphAtlas::Glyph GlyphAtlas::add(const Key& key) {
 
     bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, cursor.x, cursor.y, image.size.x, image.size.y, GL_RED, GL_UNSIGNED_BYTE,
-                    image.coverage.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, cursor.x, cursor.y, image.size.x, image.size.y, GL_RED,
+                    GL_UNSIGNED_BYTE, image.coverage.data());
 
     const vec2 framed = image.size + 2;
-    const Glyph glyph{Rect::at(image.offset - 1, framed), Rect::at(vec2(cursor - 1) / float{kSide}, framed / float{kSide})};
+    const Glyph glyph{Rect::at(image.offset - 1, framed),
+                      Rect::at(vec2(cursor - 1) / float{kSide}, framed / float{kSide})};
     cursor.x += image.size.x + kGap;
     shelfHeight = std::max(shelfHeight, image.size.y);
     return glyph;

@@ -49,7 +49,8 @@ const void* bufferOffset(std::size_t bytes) {
 
 void describeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(UiMesh::Vertex), bufferOffset(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(UiMesh::Vertex),
+                          bufferOffset(offset));
 }
 
 template <class T>
@@ -109,7 +110,8 @@ void UiPainter::addLabel(const Placement& placement, const Label& label) {
 
 // Glyphs are made for the screen's own scale. At that scale they are set on whole pixels and stay crisp;
 // while a tween scales or turns them they are filtered.
-void UiPainter::addGlyphs(const Placement& placement, const TextBlock& block, Typeface typeface, const Ink& ink) {
+void UiPainter::addGlyphs(const Placement& placement, const TextBlock& block, Typeface typeface,
+                          const Ink& ink) {
     Font& font = Fonts::get(typeface);
     const float scale = Layout::pixelsPerUnit();
     const Affine& toPixels = placement.toPixels;
@@ -123,9 +125,11 @@ void UiPainter::addGlyphs(const Placement& placement, const TextBlock& block, Ty
             const float x = std::round(pixel.x * places) / places;
             const float shift = isAtRest ? std::round((x - std::floor(x)) * places) / places : 0;
             const vec2 origin = isAtRest ? toPixels.undo({std::floor(x), std::round(pixel.y)}) : pen;
-            const auto& glyph = atlas.glyph({typeface, character, block.size * scale, ink.outline * scale, shift});
+            const auto& glyph =
+                atlas.glyph({typeface, character, block.size * scale, ink.outline * scale, shift});
             if (!glyph.box.isEmpty())
-                mesh.quad({origin + glyph.box.min / scale, origin + glyph.box.max / scale}, glyph.uv, ink.color);
+                mesh.quad({origin + glyph.box.min / scale, origin + glyph.box.max / scale}, glyph.uv,
+                          ink.color);
             pen.x += font.advance(character) * block.size;
         }
     }
@@ -145,7 +149,8 @@ void UiPainter::draw(ivec2 size) {
 
     for (std::size_t i = 0; i < mesh.batches.size(); ++i) {
         const UiMesh::Batch& batch = mesh.batches[i];
-        const std::size_t end = i + 1 < mesh.batches.size() ? mesh.batches[i + 1].firstIndex : mesh.indices.size();
+        const std::size_t end =
+            i + 1 < mesh.batches.size() ? mesh.batches[i + 1].firstIndex : mesh.indices.size();
         const ivec2 min = glm::round(batch.clip.min * vec2(size) / screen);
         const ivec2 max = glm::round(batch.clip.max * vec2(size) / screen);
         glScissor(min.x, size.y - max.y, max.x - min.x, max.y - min.y);
