@@ -44,6 +44,7 @@ void describeOptions(CLI::App& app, CommandLine::Program program, CommandLine& l
         app.add_option("--seed", line.game.engine.seed, "Seed of the random numbers (1)")->type_name("N");
     } else {
         app.add_flag("--fullscreen", line.fullscreen, "Fill the screen");
+        line.game.engine.sound = true;
         line.game.engine.seed = std::random_device()();
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "engine/ui/Survey.h"
 
 namespace drovana {
 
@@ -21,23 +22,13 @@ public:
         ivec2 size{1280, 720};
     };
 
-    // A button that a touch at the centre of `rect` would really press.
-    struct ButtonView {
-        std::string name;
-        std::string action;
-        std::string label;
-        Rect rect; // pixels
-    };
-
-    struct TextView {
-        std::string text;
-        Rect rect; // pixels
-    };
-
     explicit Driver(Options options);
     ~Driver();
 
     void step(int ticks = 1);
+
+    // Since the program was last started.
+    std::int64_t ticks() const;
 
     // Steps until the condition holds, which is tested before each tick. False when the time runs out first.
     bool stepUntil(const std::function<bool()>& condition, float realSeconds = 30);
@@ -48,15 +39,16 @@ public:
     // Puts a finger on the on-screen stick, right and up positive; zero lifts it. False when no stick shows.
     bool stick(vec2 deflection);
 
-    std::vector<ButtonView> buttons() const;
-    std::vector<TextView> texts() const;
+    // Those that a touch at their centre would really press.
+    std::vector<SurveyedButton> buttons() const { return surveyButtons(); }
+    std::vector<SurveyedText> texts() const { return surveyTexts(); }
 
     // The open screens, from bottom to top.
-    std::vector<std::string> screens() const;
+    std::vector<std::string> screens() const { return surveyScreens(); }
     bool isOpen(std::string_view screen) const;
 
     // The topmost pressable button with this action, name or label.
-    std::optional<ButtonView> findButton(std::string_view actionNameOrLabel) const;
+    std::optional<SurveyedButton> findButton(std::string_view actionNameOrLabel) const;
 
     // Puts a finger down on that button and lifts it, a tick each. False when there is none.
     bool tap(std::string_view actionNameOrLabel);
@@ -67,13 +59,12 @@ public:
     // Passes the start-up if need be, then loads the scene without going through any menu.
     void enterScene(std::string_view name);
 
-    // Opens a screen in its home scene with its sample state. False when there is no such screen.
+    // Loads a screen's home scene afresh and opens only that screen there, with its sample state. False when there is no such screen.
     bool open(std::string_view screen);
 
-    void advanceClock(double seconds);
     void resize(ivec2 size);
 
-    // Draws the current frame into a PNG file.
+    // Draws the current frame into a PNG file. Throws std::runtime_error.
     void picture(const std::filesystem::path& file);
 
     // Ends the program as closing the window does, and starts it again on the same data folder.
