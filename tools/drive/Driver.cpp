@@ -17,7 +17,8 @@ constexpr int kTapFinger = -101;
 constexpr std::string_view kHeaderBar = "Menu_Header";
 
 bool isDown(int finger) {
-    return std::ranges::any_of(Input::fingers(), [finger](const Touch& touch) { return touch.finger == finger; });
+    return std::ranges::any_of(Input::fingers(),
+                               [finger](const Touch& touch) { return touch.finger == finger; });
 }
 
 bool hasArrivedIn(std::string_view scene) {
@@ -97,7 +98,8 @@ bool Driver::stick(vec2 deflection) {
     if (!stick || deflection == vec2(0)) return stick.has_value();
 
     if (!std::exchange(run->holdsStick, true)) touch({kStickFinger, Touch::Phase::Down, stick->centre});
-    touch({kStickFinger, Touch::Phase::Move, stick->centre + vec2(deflection.x, -deflection.y) * stick->travel});
+    touch({kStickFinger, Touch::Phase::Move,
+           stick->centre + vec2(deflection.x, -deflection.y) * stick->travel});
     return true;
 }
 

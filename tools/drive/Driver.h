@@ -59,7 +59,8 @@ public:
     // Passes the start-up if need be, then loads the scene without going through any menu.
     void enterScene(std::string_view name);
 
-    // Loads a screen's home scene afresh and opens only that screen there, with its sample state. False when there is no such screen.
+    // Loads a screen's home scene afresh and opens only that screen there, with its sample state. False when
+    // there is no such screen.
     bool open(std::string_view screen);
 
     void resize(ivec2 size);

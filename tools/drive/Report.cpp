@@ -30,11 +30,14 @@ Json reportState(const Driver& driver) {
 Json reportInterface(const Driver& driver) {
     Json buttons = Json::array();
     for (const auto& button : driver.buttons()) {
-        buttons.push_back(
-            {{"name", button.name}, {"action", button.action}, {"label", button.label}, {"rect", toPixels(button.rect)}});
+        buttons.push_back({{"name", button.name},
+                           {"action", button.action},
+                           {"label", button.label},
+                           {"rect", toPixels(button.rect)}});
     }
     Json texts = Json::array();
-    for (const auto& text : driver.texts()) texts.push_back({{"text", text.text}, {"rect", toPixels(text.rect)}});
+    for (const auto& text : driver.texts())
+        texts.push_back({{"text", text.text}, {"rect", toPixels(text.rect)}});
     return {{"buttons", buttons}, {"texts", texts}};
 }
 

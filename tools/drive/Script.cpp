@@ -48,7 +48,8 @@ Json ui(Driver& driver, Words& words) {
 Json touch(Driver& driver, Words& words) {
     using Phase = Touch::Phase;
     const int finger = words.number<int>();
-    const auto phase = oneOf<Phase>({{"down", Phase::Down}, {"move", Phase::Move}, {"up", Phase::Up}}, words.word());
+    const auto phase =
+        oneOf<Phase>({{"down", Phase::Down}, {"move", Phase::Move}, {"up", Phase::Up}}, words.word());
     driver.touch({finger, phase, lastPoint(words)});
     return kDone;
 }
@@ -135,8 +136,9 @@ Json picture(Driver& driver, Words& words) {
 using Command = Json (*)(Driver&, Words&);
 
 const std::map<std::string, Command> kCommands = {
-    {"step", step},   {"ui", ui},         {"touch", touch},         {"stick", stick}, {"key", key},     {"pref", pref},
-    {"clock", clock}, {"picture", picture}, {"templates", templates}, {"open", open},   {"scene", scene}, {"tap", tap},
+    {"step", step},   {"ui", ui},       {"touch", touch},     {"stick", stick},         {"key", key},
+    {"pref", pref},   {"clock", clock}, {"picture", picture}, {"templates", templates}, {"open", open},
+    {"scene", scene}, {"tap", tap},
 };
 
 } // namespace

@@ -33,7 +33,8 @@ public:
         const char* end = text.data() + text.size();
         Number value{};
         const auto [stop, error] = std::from_chars(text.data(), end, value);
-        if (error != std::errc() || stop != end || !std::isfinite(value)) throw BadCommand("bad number: " + text);
+        if (error != std::errc() || stop != end || !std::isfinite(value))
+            throw BadCommand("bad number: " + text);
         return value;
     }
 
@@ -53,7 +54,9 @@ private:
 
     static std::string_view trimmed(std::string_view text) {
         const std::size_t first = text.find_first_not_of(kBlanks);
-        return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+        return first == std::string_view::npos
+                   ? ""
+                   : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
     }
 
     std::string_view unread;
