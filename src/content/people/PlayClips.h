@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/animation/Clip.h"
+
+namespace drovana {
+
+namespace athlete {
+
+// The clips' events.
+inline constexpr const char* kThrow = "_EventThrow";
+inline constexpr const char* kDunkThrow = "_EventDunkThrow";
+inline constexpr const char* kPass = "_EventPass";
+inline constexpr const char* kEndPass = "_EventEndPass";
+
+// Every loop keeps this rhythm: two steps, or one bounce of the ball.
+inline constexpr float kBeat = 34.0F / 60; // seconds
+
+// A ball that goes between the hand and the bounce point at this speed falls in with the dribbling hand.
+inline constexpr float kDribbleSpeed = 2.5F; // units a second
+inline const vec3 kBounceSpot{0.38F, 0.15F, 0.42F};
+
+// When and where a dunk lets go of the ball.
+inline constexpr float kDunkArrival = 0.6F; // seconds
+inline constexpr float kDunkReach = 0.48F;  // from the player's axis to the ball
+
+} // namespace athlete
+
+// What a basketball player does in a match.
+struct PlayClips {
+    static const PlayClips& all();
+
+    ClipPtr idle, holdBall, dribble, lowDribble, guard;
+    ClipPtr run, runDribbling, runShielding;
+    ClipPtr setShot, leapingShot, pass, sidePass, dunk, jump, block;
+};
+
+} // namespace drovana
