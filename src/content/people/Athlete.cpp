@@ -1,6 +1,7 @@
 #include "content/people/Athlete.h"
 
 #include "content/people/BodyMesh.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/scene/Node.h"
 
 namespace drovana {
@@ -21,11 +22,14 @@ std::vector<Animator::State> animatorStates(bool leapsToShoot) {
     const PlayClips& clips = PlayClips::all();
     const ClipPtr& shot = leapsToShoot ? clips.leapingShot : clips.setShot;
     return {
-        idle(1, clips.idle),   idle(2, clips.dribble),      idle(3, clips.lowDribble),
-        idle(4, clips.guard),  idle(5, clips.holdBall),     move(1, clips.run),
-        move(2, clips.runDribbling), move(3, clips.runShielding), action(2, clips.pass),
-        action(3, clips.dunk), action(4, clips.jump),       action(5, shot),
-        action(6, clips.sidePass), action(7, shot),         action(8, clips.block),
+        idle(1, clips.idle),         idle(2, clips.dribble),
+        idle(3, clips.lowDribble),   idle(4, clips.guard),
+        idle(5, clips.holdBall),     move(1, clips.run),
+        move(2, clips.runDribbling), move(3, clips.runShielding),
+        action(2, clips.pass),       action(3, clips.dunk),
+        action(4, clips.jump),       action(5, shot),
+        action(6, clips.sidePass),   action(7, shot),
+        action(8, clips.block),
     };
 }
 
@@ -34,11 +38,14 @@ std::vector<Animator::State> animatorStates(bool leapsToShoot) {
 Athlete addAthlete(Node& node, const AthleteDesign& design) {
     auto& animator = node.add<Animator>(humanSkeleton(), animatorStates(design.leapsToShoot));
     animator.addSockets();
-    animator.setClipTime(0.37F * static_cast<float>(design.number + design.looks)); // out of step with the others
+    animator.setClipTime(0.37F *
+                         static_cast<float>(design.number + design.looks)); // out of step with the others
     node.addChild(athlete::kBouncePoint).local.position = athlete::kBounceSpot;
 
-    auto& model = node.addChild("Body").add<Model>(athleteMesh(Looks::ofAthlete(design.looks), design.number), design.kit);
+    auto& model = node.addChild("Body").add<Model>(athleteMesh(Looks::ofAthlete(design.looks), design.number),
+                                                   design.kit);
     model.skin = animator;
+    node.add<BlobShadow>();
     return {animator, model, node.add<DunkLeap>(animator)};
 }
 

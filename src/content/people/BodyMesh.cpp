@@ -36,7 +36,8 @@ const Profile kDancerTrunk{{{1.09F, 0.165F, 0.112F},
                             {1.625F, 0.145F, 0.066F, -0.01F},
                             {1.655F, 0.056F, 0.05F, -0.01F}},
                            2.3F};
-const Profile kNeck{{{1.6F, 0.075F, 0.07F, -0.006F}, {1.69F, 0.062F, 0.062F, -0.004F}, {1.79F, 0.062F, 0.064F}}};
+const Profile kNeck{
+    {{1.6F, 0.075F, 0.07F, -0.006F}, {1.69F, 0.062F, 0.062F, -0.004F}, {1.79F, 0.062F, 0.064F}}};
 const Profile kArm{{{0.935F, 0.028F, 0.034F},
                     {1.02F, 0.036F, 0.042F},
                     {1.16F, 0.054F, 0.058F},
@@ -73,7 +74,8 @@ const Profile kShortsLeg{{{0.66F, 0.103F, 0.116F, 0.006F, 0.108F},
                           {1.0F, 0.118F, 0.134F, -0.006F, 0.085F},
                           {1.1F, 0.11F, 0.112F, 0, 0.06F}}};
 
-const std::vector<Sculptor::Joint> kTrunkJoints{{bone::Hips}, {bone::Spine, 1.19F, 0.08F}, {bone::Chest, 1.37F, 0.09F}};
+const std::vector<Sculptor::Joint> kTrunkJoints{
+    {bone::Hips}, {bone::Spine, 1.19F, 0.08F}, {bone::Chest, 1.37F, 0.09F}};
 
 Paint skinOf(const Looks& looks) {
     Paint paint = plain(looks.skin);
@@ -95,19 +97,23 @@ void sculptTop(Sculptor& s, const Profile& trunk, const Paint& skin) {
     static constexpr std::array kScoop{0.115F, 0.085F, 0.03F, 0.012F, 0.01F, 0.01F, 0.012F, 0.025F, 0.03F};
     const auto spot = [&](float y, int column, float belowNeckline) {
         const float neckline = trunk.sections.back().y - kScoop[std::min(column, kSides - column)];
-        return trunk.around(std::min(y, neckline - belowNeckline), 360.0F * static_cast<float>(column) / kSides);
+        return trunk.around(std::min(y, neckline - belowNeckline),
+                            360.0F * static_cast<float>(column) / kSides);
     };
     const float top = trunk.sections.back().y;
     const int rows = static_cast<int>(trunk.sections.size()) - 1;
 
     s.on(kTrunkJoints);
-    s.sheet(rows, kSides, kitLayout::jersey(), [&](int row, int column) { return spot(trunk.sections[row].y, column, kTrimWidth); });
-    s.sheet(1, kSides, swatch(Swatch::Trim), [&](int row, int column) { return spot(top, column, row == 0 ? kTrimWidth : 0); });
+    s.sheet(rows, kSides, kitLayout::jersey(),
+            [&](int row, int column) { return spot(trunk.sections[row].y, column, kTrimWidth); });
+    s.sheet(1, kSides, swatch(Swatch::Trim),
+            [&](int row, int column) { return spot(top, column, row == 0 ? kTrimWidth : 0); });
     s.sheet(1, kSides, skin, [&](int row, int column) { return spot(top, column, row == 0 ? 0 : -1); });
 }
 
 void sculptNumber(Sculptor& s, int number, float facing, float bottom, vec2 digitSize) {
-    const std::vector<int> digits = number < 10 ? std::vector{number} : std::vector{number / 10 % 10, number % 10};
+    const std::vector<int> digits =
+        number < 10 ? std::vector{number} : std::vector{number / 10 % 10, number % 10};
     float left = -digitSize.x * static_cast<float>(digits.size()) / 2;
     for (const int digit : digits) {
         vec2 within{0};
@@ -152,12 +158,17 @@ void sculptAthlete(Sculptor& s, const Looks& looks, int number) {
     sculptNumber(s, number, 1, 1.29F, {0.1F, 0.17F});
     sculptNumber(s, number, -1, 1.27F, {0.135F, 0.24F});
 
-    const Profile seat{{{0.9F, 0, 0}, {0.97F, 0.15F, 0.125F, -0.004F}, {1.075F, 0.182F, 0.131F}, {1.115F, 0.178F, 0.129F}}, 2.5F};
+    const Profile seat{
+        {{0.9F, 0, 0}, {0.97F, 0.15F, 0.125F, -0.004F}, {1.075F, 0.182F, 0.131F}, {1.115F, 0.178F, 0.129F}},
+        2.5F};
     s.on(bone::Hips).tube(seat, 12, {{0.9F, swatch(Swatch::Shorts)}, {1.075F, trim}});
 
     for (const BodySide side : kBothSides) {
         const bool sleeved = looks.sleeve && side == BodySide::Right;
-        sculptArm(s, side, 1, {{0.935F, sleeved ? swatch(Swatch::Shoe) : skin}, {sleeved ? 1.39F : 0.96F, sleeved ? skin : trim}, {sleeved ? 1.47F : 1.02F, skin}});
+        sculptArm(s, side, 1,
+                  {{0.935F, sleeved ? swatch(Swatch::Shoe) : skin},
+                   {sleeved ? 1.39F : 0.96F, sleeved ? skin : trim},
+                   {sleeved ? 1.47F : 1.02F, skin}});
         sculptHand(s, side, skin);
         sculptLeg(s, side, kLeg, 1, skin);
         s.on(legJoints(side), side).tube(kShortsLeg, 10, {{0.66F, trim}, {0.69F, kitLayout::shorts()}});
@@ -172,18 +183,21 @@ void sculptPomPom(Sculptor& s, BodySide side) {
     s.on(bone::of(side, bone::Hand), side);
     for (const int tuft : {0, 1}) {
         s.at(jointOf(bone::of(BodySide::Right, bone::Fingers)), vec3(70, 20, 40) * static_cast<float>(tuft));
-        s.sheet(kRows, kColumns, tuft == 0 ? plain(Color::hex(0xFFC83D)) : plain(kWhite), [&](int row, int column) {
-            Profile::Spot spot = ball.around(ball.sections[row].y, 360.0F * static_cast<float>(column) / kColumns);
-            const bool isSpike = (row + column) % 2 == 0 && row % kRows != 0;
-            spot.position *= isSpike ? 0.19F : 0.1F;
-            return spot;
-        });
+        s.sheet(kRows, kColumns, tuft == 0 ? plain(Color::hex(0xFFC83D)) : plain(kWhite),
+                [&](int row, int column) {
+                    Profile::Spot spot =
+                        ball.around(ball.sections[row].y, 360.0F * static_cast<float>(column) / kColumns);
+                    const bool isSpike = (row + column) % 2 == 0 && row % kRows != 0;
+                    spot.position *= isSpike ? 0.19F : 0.1F;
+                    return spot;
+                });
     }
 }
 
 void sculptSkirt(Sculptor& s) {
     constexpr int kPleats = 20;
-    const Profile skirt{{{0.74F, 0.29F, 0.25F}, {0.78F, 0.28F, 0.238F}, {1.0F, 0.212F, 0.158F}, {1.13F, 0.16F, 0.113F}}};
+    const Profile skirt{
+        {{0.74F, 0.29F, 0.25F}, {0.78F, 0.28F, 0.238F}, {1.0F, 0.212F, 0.158F}, {1.13F, 0.16F, 0.113F}}};
     const auto band = [&](int firstRow) {
         return [&skirt, firstRow](int row, int column) {
             const float y = skirt.sections[firstRow + row].y;
@@ -209,7 +223,8 @@ TwoPartMesh twoPartAthleteMesh(Looks looks, int number) {
     Sculptor sculptor(true);
     looks.skin = {};
     sculptAthlete(sculptor, looks, number);
-    return {std::make_shared<Mesh>(std::move(sculptor.mesh)), std::make_shared<Mesh>(std::move(sculptor.skinMesh))};
+    return {std::make_shared<Mesh>(std::move(sculptor.mesh)),
+            std::make_shared<Mesh>(std::move(sculptor.skinMesh))};
 }
 
 MeshPtr dancerMesh(const Looks& looks) {
@@ -223,7 +238,8 @@ MeshPtr dancerMesh(const Looks& looks) {
         sculptArm(s, side, 0.76F, {{0.935F, skin}});
         sculptPomPom(s, side);
         sculptLeg(s, side, kLeg.slimmed(0.9F), 0.85F, skin);
-        const Profile cyclingShorts{{{0.77F, 0.087F, 0.093F, 0.008F}, {0.95F, 0.092F, 0.1F}, {1.05F, 0.06F, 0.08F}}};
+        const Profile cyclingShorts{
+            {{0.77F, 0.087F, 0.093F, 0.008F}, {0.95F, 0.092F, 0.1F}, {1.05F, 0.06F, 0.08F}}};
         s.tube(cyclingShorts, 8, swatch(Swatch::Shorts));
     }
     return std::make_shared<Mesh>(std::move(s.mesh));

@@ -16,7 +16,9 @@ struct Stride {
     float pace;
     float period;
 
-    float contact() const { return std::min(kWalkingContact, kLongestContact / (std::abs(pace) * period + 1e-3F)); }
+    float contact() const {
+        return std::min(kWalkingContact, kLongestContact / (std::abs(pace) * period + 1e-3F));
+    }
     float travel() const { return pace * period * contact(); }
 
     // 0 for a walk, 1 from a jog on.
@@ -40,7 +42,8 @@ Stance::Foot footAt(const Stride& stride, float cycles) {
     const float t = (sinceLanding - contact) / (1 - contact);
     const float followThrough = travel * (0.5F + 1.9F * stride.effort()) * t * (1 - t) * (2 * t - 1);
     const float z = landing - travel * (1 - glm::smoothstep(0.0F, 1.0F, t)) + followThrough;
-    const float height = std::min(0.09F, 0.02F + std::abs(travel) * 0.2F) + 0.5F * stride.effort() * stride.running();
+    const float height =
+        std::min(0.09F, 0.02F + std::abs(travel) * 0.2F) + 0.5F * stride.effort() * stride.running();
     const float y = height * wave(std::pow(t, 0.8F) / 2);
     const float kick = 55 * stride.running() * std::max(0.0F, travel) * wave(std::min(0.5F, t * 0.7F));
     const float heel = pushOff * (1 - glm::smoothstep(0.2F, 0.9F, t)) + kick;
@@ -52,7 +55,8 @@ Stance::Arm armAt(const Stride& stride, float swing) {
     const float reach = std::min(1.0F, std::abs(stride.pace));
     const vec3 walking{0.07F, -0.57F + 0.03F * swing * reach, 0.05F + 0.19F * swing * reach};
     const float pump = swing * (34 + 36 * stride.effort()) + 8;
-    const vec3 running = rotationAbout(kRight, -pump) * vec3(0.03F - 0.07F * swing, -0.43F + 0.04F * swing, 0.1F);
+    const vec3 running =
+        rotationAbout(kRight, -pump) * vec3(0.03F - 0.07F * swing, -0.43F + 0.04F * swing, 0.1F);
     return {glm::mix(walking, running, stride.running()), 35 + 65 * stride.running(), 16};
 }
 

@@ -61,7 +61,12 @@ void sculptFeatures(Sculptor& s, BodySide side, const Looks& looks, const Sculpt
     s.decal(kSkull, oval({0.045F, y + 0.003F}, {0.025F, 0.015F}), 0.002F, plain(kDark));
     s.decal(kSkull, oval({0.045F, y}, {0.023F, 0.0135F}), 0.003F, plain({}));
     s.decal(kSkull, oval({0.043F, y + 0.001F}, {0.011F, 0.013F}), 0.0045F, plain(kDark));
-    s.decal(kSkull, {{0.017F, y + 0.023F}, {0.017F, y + 0.023F + brow}, {0.056F, y + 0.03F + brow}, {0.076F, y + 0.027F}, {0.055F, y + 0.03F}},
+    s.decal(kSkull,
+            {{0.017F, y + 0.023F},
+             {0.017F, y + 0.023F + brow},
+             {0.056F, y + 0.03F + brow},
+             {0.076F, y + 0.027F},
+             {0.055F, y + 0.03F}},
             0.003F, plain(looks.hairColor.mixedWith(kDark, 0.45F)));
 
     const float overBeard = looks.beard ? 0.011F : 0.002F;
@@ -70,11 +75,13 @@ void sculptFeatures(Sculptor& s, BodySide side, const Looks& looks, const Sculpt
     s.decal(kSkull, {{0, m + 0.003F}, {0.028F, m + 0.006F}, {0.018F, m - 0.002F}, {0, m - 0.004F}},
             overBeard + 0.0015F, plain({}));
 
-    s.at({0.106F, 1.842F, -0.008F}, {-10, -20, -8}).tube(Profile::ellipsoid({0.012F, 0.032F, 0.021F}, 3), 5, skin);
+    s.at({0.106F, 1.842F, -0.008F}, {-10, -20, -8})
+        .tube(Profile::ellipsoid({0.012F, 0.032F, 0.021F}, 3), 5, skin);
 }
 
 void sculptNose(Sculptor& s, const Looks& looks, const Sculptor::Paint& skin) {
-    const Profile nose{{{1.794F, 0, 0, 0.122F}, {1.806F, 0.023F, 0.026F, 0.121F}, {1.868F, 0.008F, 0.008F, 0.116F}}};
+    const Profile nose{
+        {{1.794F, 0, 0, 0.122F}, {1.806F, 0.023F, 0.026F, 0.121F}, {1.868F, 0.008F, 0.008F, 0.116F}}};
     s.tube(nose.slimmed(looks.lipstick ? 0.75F : 1), 6, skin);
 }
 
@@ -102,7 +109,8 @@ void sculptHair(Sculptor& s, const Looks& looks) {
     const Sculptor::Paint paint = plain(looks.hairColor);
 
     s.sheet(kRows.size() - 1, kSides, paint, [&](int row, int column) {
-        const Profile::Spot scalp = kSkull.around(glm::mix(valueAt(kHairline, column), kCrown, kRows[row]), angleOf(column));
+        const Profile::Spot scalp =
+            kSkull.around(glm::mix(valueAt(kHairline, column), kCrown, kRows[row]), angleOf(column));
         if (row == 0) return scalp;
         Profile::Spot spot = raised(scalp, row == 1 ? 0.004F + cut.sides * 0.55F : cut.sides);
         const float onTop = glm::smoothstep(1.9F, 1.975F, scalp.position.y);
@@ -115,10 +123,14 @@ void sculptHair(Sculptor& s, const Looks& looks) {
     if (looks.hair == Hair::TopKnot) {
         s.at({0, 2.03F, -0.07F}).tube(Profile::ellipsoid(vec3(0.052F)), 7, paint);
     } else if (looks.hair == Hair::Ponytail) {
-        const Profile tail{{{1.66F, 0, 0, -0.19F}, {1.78F, 0.04F, 0.035F, -0.2F}, {1.92F, 0.055F, 0.055F, -0.2F},
-                            {2.0F, 0.04F, 0.05F, -0.155F}, {2.025F, 0, 0, -0.13F}}};
+        const Profile tail{{{1.66F, 0, 0, -0.19F},
+                            {1.78F, 0.04F, 0.035F, -0.2F},
+                            {1.92F, 0.055F, 0.055F, -0.2F},
+                            {2.0F, 0.04F, 0.05F, -0.155F},
+                            {2.025F, 0, 0, -0.13F}}};
         s.tube(tail, 7, paint);
-        s.at({0, 1.985F, -0.105F}).tube(Profile::ellipsoid({0.07F, 0.035F, 0.025F}), 6, kitLayout::swatch(kitLayout::Swatch::Trim));
+        s.at({0, 1.985F, -0.105F})
+            .tube(Profile::ellipsoid({0.07F, 0.035F, 0.025F}), 6, kitLayout::swatch(kitLayout::Swatch::Trim));
     }
     s.at(vec3(0));
 }

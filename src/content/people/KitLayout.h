@@ -7,7 +7,7 @@
 namespace drovana::kitLayout {
 
 // The flat colours.
-enum class Swatch { White, Jersey, Trim, Shorts, Shoe };
+enum class Swatch { White, Trim, Shorts, Shoe };
 
 // Pixels from the top left.
 inline vec2 pixel(vec2 at) {
@@ -29,7 +29,7 @@ inline Sculptor::Paint jersey() {
 
 // One leg, from the inner seam on the left to the outer one on the right.
 inline Sculptor::Paint shorts() {
-    return {{}, [](vec3 point) { return pixel({40 + 1000 * point.x, 314 + 80 * (1.12F - point.y)}); }};
+    return {{}, [](vec3 point) { return pixel({20 + 1000 * point.x, 314 + 80 * (1.12F - point.y)}); }};
 }
 
 // `within` goes from (0, 0) at the digit's bottom left to (1, 1).

@@ -35,7 +35,13 @@ Stance crouch(float depth, Stance::Arm right = kReady, Stance::Arm left = kReady
 }
 
 Stance stretched(Stance::Foot feet, Stance::Arm right = kReady, Stance::Arm left = kReady) {
-    return {.hips = {0, 0.05F, 0}, .torso = {-2, 0, 0}, .head = {-14, 0, 0}, .right = right, .left = left, .rightFoot = feet, .leftFoot = feet};
+    return {.hips = {0, 0.05F, 0},
+            .torso = {-2, 0, 0},
+            .head = {-14, 0, 0},
+            .right = right,
+            .left = left,
+            .rightFoot = feet,
+            .leftFoot = feet};
 }
 
 Stance ballAtChest(float depth) {
@@ -56,7 +62,8 @@ Stance idleAt(float time) {
 Stance guardAt(float time, float pace) {
     const float feint = wave(time / (2 * kBeat));
     const auto arm = [](float raise) {
-        return Stance::Arm{{0.47F, -0.08F + 0.2F * raise, 0.2F}, 8, 15, {0, 0, 1}, {0.8F, 0.5F + 0.4F * raise, 0.1F}};
+        return Stance::Arm{
+            {0.47F, -0.08F + 0.2F * raise, 0.2F}, 8, 15, {0, 0, 1}, {0.8F, 0.5F + 0.4F * raise, 0.1F}};
     };
     Stance stance = crouch(0.23F + 0.018F * wave(time / kBeat), arm(feint), arm(-feint));
     stance.hips.x = 0.05F * feint;
@@ -115,14 +122,16 @@ ClipPtr shot(std::string name, float releaseHeight, Jump jump) {
         .keys = {{0, ballAtChest(0.12F)},
                  {0.11F, ballAtChest(0.26F)},
                  {0.26F, rising.holding({0.06F, release - 0.36F, 0.4F}, kBehindBall, kBesideHigh)},
-                 {kShotReleaseTime, stretched(airborne ? kDangling : kTiptoe).holding({0.02F, release, 0.33F}, kUnder, kBesideHigh)},
+                 {kShotReleaseTime, stretched(airborne ? kDangling : kTiptoe)
+                                        .holding({0.02F, release, 0.33F}, kUnder, kBesideHigh)},
                  {0.48F, stretched(kDangling, flicked, guiding)},
                  {jump.landing - 0.02F, stretched(kTiptoe, flicked, lowering)},
                  {jump.landing + 0.1F, crouch(0.19F, lowering, kReady)},
                  {jump.landing + 0.22F, crouch(0.1F)}},
         .jumps = {jump},
         .cues = {{cueAfter(kShotReleaseTime), athlete::kThrow}},
-    }.bake();
+    }
+        .bake();
 }
 
 // A two-handed pass, with the shoulders turned by `twist`.
@@ -145,13 +154,20 @@ ClipPtr pass(std::string name, float twist) {
                  {0.33F, lunge(0.95F, thrust)},
                  {0.5F, crouch(0.1F)}},
         .cues = {{cueAfter(kPassReleaseTime), athlete::kPass}, {0.45F, athlete::kEndPass}},
-    }.bake();
+    }
+        .bake();
 }
 
 ClipPtr dunk() {
     const Jump jump{0.17F, 1.05F, 1.36F};
     const auto flying = [](vec3 torso, Stance::Foot right, Stance::Foot left, Stance::Arm rightArm = kReady) {
-        return Stance{.hips = vec3(0), .torso = torso, .head = {-6, 0, 0}, .right = rightArm, .left = kBalancing, .rightFoot = right, .leftFoot = left};
+        return Stance{.hips = vec3(0),
+                      .torso = torso,
+                      .head = {-6, 0, 0},
+                      .right = rightArm,
+                      .left = kBalancing,
+                      .rightFoot = right,
+                      .leftFoot = left};
     };
     const Stance::Grip cocked{{0, 0.8F, 0.6F}, {0, 0.6F, -0.8F}, 45};
     const Stance::Grip slamming{{0, -0.3F, 1}, {0, 1, 0.3F}, 35};
@@ -161,7 +177,8 @@ ClipPtr dunk() {
         .name = "dunk",
         .keys = {{0, ballAtChest(0.14F)},
                  {0.09F, ballAtChest(0.3F)},
-                 {0.23F, flying({4, 0, 0}, kKneeUp, kDangling).holding({0.1F, 1.8F, 0.42F}, kBehindBall, kBesideHigh)},
+                 {0.23F, flying({4, 0, 0}, kKneeUp, kDangling)
+                             .holding({0.1F, 1.8F, 0.42F}, kBehindBall, kBesideHigh)},
                  {0.46F, flying({-15, 20, 7}, kKneeUp, kTucked).holding({0.26F, 2.24F, -0.42F}, cocked)},
                  {athlete::kDunkArrival, flying({8, -10, 6}, kTucked, kTucked).holding(release, slamming)},
                  {0.7F, flying({17, -16, 2}, kDangling, kKneeUp, throughTheRing)},
@@ -170,7 +187,8 @@ ClipPtr dunk() {
                  {1.35F, crouch(0.1F)}},
         .jumps = {jump},
         .cues = {{cueAfter(athlete::kDunkArrival), athlete::kDunkThrow}},
-    }.bake();
+    }
+        .bake();
 }
 
 // Straight up, with the arms as given for as long as the feet are off the floor.
@@ -189,7 +207,8 @@ ClipPtr leap(std::string name, Jump jump, Stance::Arm right, Stance::Arm left, f
                  {jump.landing + 0.11F, crouch(0.28F, kBalancing, kFistCocked)},
                  {jump.landing + 0.27F, crouch(0.1F)}},
         .jumps = {jump},
-    }.bake();
+    }
+        .bake();
 }
 
 PlayClips bakeAll() {
@@ -198,13 +217,16 @@ PlayClips bakeAll() {
     return {
         .idle = bakeLoop("idle", 4 * kBeat, standing, [](float time, float) { return idleAt(time); }),
         .holdBall = bakeLoop("hold_ball", 4 * kBeat, standing,
-                             [](float time, float) { return idleAt(time).holding({0, 1.3F, 0.36F}, kBeside, kBeside); }),
+                             [](float time, float) {
+                                 return idleAt(time).holding({0, 1.3F, 0.36F}, kBeside, kBeside);
+                             }),
         .dribble = bakeLoop("idle_ball", 4 * kBeat, standing,
                             [](float time, float) { return standingDribbleAt(time, 0.14F, 6); }),
         .lowDribble = bakeLoop("idle_ball_low", 4 * kBeat, standing,
                                [](float time, float) { return standingDribbleAt(time, 0.21F, 20); }),
         .guard = bakeLoop("guard", 2 * kBeat, {-4, 0}, guardAt),
-        .run = bakeLoop("walk", kBeat, paces, [](float time, float pace) { return gaitAt(time, pace, kBeat); }),
+        .run =
+            bakeLoop("walk", kBeat, paces, [](float time, float pace) { return gaitAt(time, pace, kBeat); }),
         .runDribbling = bakeLoop("walk_ball", kBeat, paces, runningDribbleAt),
         .runShielding = bakeLoop("walk_slow", kBeat, paces, shieldingDribbleAt),
         .setShot = shot("set_shot", kSetShotRelease, {0.36F, 0.68F, 0.2F}),

@@ -18,7 +18,8 @@ struct Between {
 Between locate(const std::vector<Profile::Section>& sections, float y) {
     std::size_t below = 0;
     while (below + 2 < sections.size() && sections[below + 1].y <= y) ++below;
-    return {below, std::clamp((y - sections[below].y) / (sections[below + 1].y - sections[below].y), 0.0F, 1.0F)};
+    return {below,
+            std::clamp((y - sections[below].y) / (sections[below + 1].y - sections[below].y), 0.0F, 1.0F)};
 }
 
 } // namespace

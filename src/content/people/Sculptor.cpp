@@ -49,7 +49,8 @@ void Sculptor::tube(const Profile& profile, int sides, const std::vector<Band>& 
         }
         heights.push_back(top);
         sheet(static_cast<int>(heights.size()) - 1, sides, bottomUp[i].paint, [&](int row, int column) {
-            return profile.around(heights[row], 360.0F * static_cast<float>(column) / static_cast<float>(sides));
+            return profile.around(heights[row],
+                                  360.0F * static_cast<float>(column) / static_cast<float>(sides));
         });
     }
 }
@@ -72,7 +73,8 @@ void Sculptor::sheet(int rows, int columns, const Paint& paint,
     }
 }
 
-void Sculptor::decal(const Profile& surface, const std::vector<vec2>& outline, float raise, const Paint& paint) {
+void Sculptor::decal(const Profile& surface, const std::vector<vec2>& outline, float raise,
+                     const Paint& paint) {
     Mesh& target = meshFor(paint);
     const std::size_t first = target.vertices.size();
     for (const vec2 point : outline) {

@@ -43,7 +43,8 @@ public:
     void tube(const Profile& profile, int sides, const std::vector<Band>& bottomUp);
 
     // A sheet of quads with (rows + 1) x (columns + 1) corners.
-    void sheet(int rows, int columns, const Paint& paint, const std::function<Profile::Spot(int row, int column)>& corner);
+    void sheet(int rows, int columns, const Paint& paint,
+               const std::function<Profile::Spot(int row, int column)>& corner);
 
     // A convex outline that is drawn on the front of a shape, `raise` above it.
     void decal(const Profile& surface, const std::vector<vec2>& outline, float raise, const Paint& paint);

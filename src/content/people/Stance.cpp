@@ -8,7 +8,7 @@
 namespace drovana {
 namespace {
 
-constexpr float kMaxShrug = 24;     // degrees that the collar bone rises under a raised arm
+constexpr float kMaxShrug = 24;       // degrees that the collar bone rises under a raised arm
 constexpr float kMaxStretch = 0.998F; // of a limb's length, so that its joint always knows which way to bend
 const vec3 kBallOfFoot{0, 0, 0.13F};
 
@@ -51,7 +51,8 @@ void reach(BonePoses& poses, int upper, vec3 target, vec3 hinge, float facing) {
     const float first = glm::distance(jointOf(upper), jointOf(upper + 1));
     const float second = glm::distance(jointOf(upper + 1), jointOf(upper + 2));
     const vec3 line = glm::normalize(target - poses[upper].position);
-    const float span = std::clamp(glm::distance(target, poses[upper].position), 0.1F, (first + second) * kMaxStretch);
+    const float span =
+        std::clamp(glm::distance(target, poses[upper].position), 0.1F, (first + second) * kMaxStretch);
 
     const vec3 outwards = glm::normalize(glm::cross(hinge, line));
     const float along = (span * span + first * first - second * second) / (2 * span);
@@ -118,7 +119,15 @@ Stance Stance::holding(vec3 ball, const Grip& rightGrip, const Grip& leftGrip) c
 
 Stance Stance::mirrored() const {
     const vec3 otherWay{1, -1, -1};
-    return {onSide(BodySide::Left, hips), torso * otherWay, head * otherWay, left, right, leftFoot, rightFoot, lift, -spin};
+    return {onSide(BodySide::Left, hips),
+            torso * otherWay,
+            head * otherWay,
+            left,
+            right,
+            leftFoot,
+            rightFoot,
+            lift,
+            -spin};
 }
 
 Posture Stance::posture() const {
