@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "platform/DataFolder.h"
 #include "platform/Haptics.h"
+#include "platform/Heap.h"
 #include "platform/Preferences.h"
 #include "platform/WallClock.h"
 
@@ -33,6 +34,7 @@ private:
     Preferences preferences;
     WallClock wallClock;
     Haptics haptics;
+    Heap heap;
     Engine engine; // last, because its components use the services until they are gone
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/BasketBallConstants.h"
 #include "core/DataHandler.h"
+#include "core/GarbageMemoryManager.h"
 #include "core/SoundManager.h"
 #include "core/VibrationManager.h"
 #include "engine/Assets.h"
@@ -59,6 +60,7 @@ void addHub() {
     addDataHandler(node);
     node.add<GameModeManager>();
     node.add<VibrationManager>();
+    node.add<GarbageMemoryManager>();
     addSoundManager();
 }
 
