@@ -2,8 +2,9 @@
 
 SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 
-.PHONY: all run test bench sanitize format format-check packages clean
+.PHONY: all run test bench sanitize fuzz format format-check packages clean
 
 all: build/build.ninja
 	cmake --build --preset default -j $(JOBS)
@@ -24,6 +25,15 @@ sanitize: packages
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS) --target all drovana-tests
 	ctest --preset sanitize -j $(JOBS)
+
+# Feeds the save reader random files under the sanitizers. The tests replay tests/fuzz/corpus: copy a file
+# there if it ever shows a fault.
+fuzz: packages
+	cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
+	cmake --build build-fuzz
+	mkdir -p build-fuzz/corpus
+	build-fuzz/save-file-fuzzer -max_total_time=$(FUZZ_SECONDS) -malloc_limit_mb=16 -timeout=5 \
+	  -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/fuzz/corpus
 
 format: packages
 	@clang-format -i $(SOURCES)
