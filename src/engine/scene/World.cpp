@@ -36,6 +36,7 @@ Node* World::instantiate(std::string_view templateName, Node* parent) {
     }
     Node& root = parent ? parent->addChild(source->name) : createNode(source->name);
     root.madeFrom = source->name;
+    if (source->isScreen()) Log::info("Opening the screen {}", source->name);
     construct([&] { source->build(root); });
     return &root;
 }
@@ -105,6 +106,7 @@ void World::loadRequestedScene() {
     destroyDoomed();
 
     loadedScene = index;
+    Log::info("Loading the scene {}", sceneName());
     hookOrder.clear();
     construct(contents.scenes()[index].build);
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "support/TempFolder.h"
+
+namespace drovana {
+
+// A shell command that runs beside the test, with the built programs on its PATH. It is told to end with the
+// test.
+class Process {
+public:
+    explicit Process(const std::string& command, const std::string& input = "");
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    // The exit code, or -1 when a signal ended it.
+    int wait();
+    void send(int signal) const;
+
+    // So far.
+    std::string output() const { return read("output"); }
+    std::string errors() const { return read("errors"); }
+
+private:
+    std::string read(const char* stream) const;
+
+    TempFolder streams;
+    int id = 0;
+    std::optional<int> exitCode;
+};
+
+} // namespace drovana
