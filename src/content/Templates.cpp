@@ -1,11 +1,14 @@
 #include "content/Templates.h"
 
+#include "content/screens/dialogs/Dialogs.h"
+
 namespace drovana {
 
-void addTemplates([[maybe_unused]] Catalog& catalog) {
+void addTemplates(Catalog& catalog) {
     // Effects and cut-scenes
 
     // Dialogs
+    addDialogs(catalog);
 
     // Front end
 

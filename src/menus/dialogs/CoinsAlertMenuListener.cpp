@@ -53,7 +53,8 @@ void CoinsAlertMenuListener::CancelButtonClicked() {
 
 void CoinsAlertMenuListener::WatchVideoAdsClicked() {
     Log::info("Watch Video Ad");
-    // TODO(wire): if (AdController::instance) { PluginCallBacksManager::rewardCurrentState = CoinAlertReward; ShowAd(REWARDED); }
+    // TODO(wire): if (AdController::instance) { PluginCallBacksManager::rewardCurrentState = CoinAlertReward;
+    // ShowAd(REWARDED); }
     node().root().destroy();
 }
 

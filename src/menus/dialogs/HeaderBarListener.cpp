@@ -10,7 +10,6 @@
 #include "engine/ui/Picture.h"
 #include "menus/home/MainMenuListener.h"
 #include "menus/onboarding/TutorGuideMenuManager.h"
-#include "platform/services/Links.h"
 
 namespace drovana {
 
@@ -47,16 +46,16 @@ void HeaderBarListener::updateTeam() {
 void HeaderBarListener::SettingsButtonClicked() {
     if (!findWithTag(MainMenuListener::kTag) || settings) return;
     settings = instantiate(DataHandler::instance->Menu_Settings);
-    TutorGuideMenuManager::moveTo(TutorGuideMenuManager::TutorGuideState::CHANGE_TEAM);
+    // TODO(wire): TutorGuideMenuManager::moveTo(TutorGuideMenuManager::TutorGuideState::CHANGE_TEAM);
 }
 
 void HeaderBarListener::RateUsButtonClicked() {
     ControllerScript::userHasRatedApp();
-    Links::openStorePage();
+    // TODO(wire): Links::openStorePage();
 }
 
 void HeaderBarListener::MoreGamesButtonClicked() {
-    Links::openDeveloperPage();
+    // TODO(wire): Links::openDeveloperPage();
 }
 
 } // namespace drovana

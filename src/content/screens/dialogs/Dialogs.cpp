@@ -36,7 +36,8 @@ void buildCoinAlert(Builder ui) {
 
     const Builder choices = dialog.row();
     choices.button(Icon::Check, "OK", ACTION(alert, OKButtonClicked)).width(170);
-    const Builder video = choices.primaryButton(Icon::Video, "Watch video", ACTION(alert, WatchVideoAdsClicked)).grow();
+    const Builder video =
+        choices.primaryButton(Icon::Video, "Watch video", ACTION(alert, WatchVideoAdsClicked)).grow();
     video.priceTag("+100");
     dialog.close(ACTION(alert, CancelButtonClicked));
     alert.alertBoxBody = dialog.box;
@@ -75,7 +76,8 @@ void buildHeaderBar(Builder ui) {
 }
 
 void sampleAlert() {
-    AlertDialogManager::descriptionText = "Are you sure you want to quit? Your progress in this tournament will be lost.";
+    AlertDialogManager::descriptionText =
+        "Are you sure you want to quit? Your progress in this tournament will be lost.";
     AlertDialogManager::enableCloseButton = true;
 }
 
