@@ -1,5 +1,6 @@
 #include "engine/Assets.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,17 @@ TexturePtr Assets::findTexture(std::string_view name) {
 
 Sprite Assets::sprite(std::string_view name) {
     return {.name = std::string(name.substr(name.rfind('/') + 1)), .texture = texture(name)};
+}
+
+std::vector<Sprite> Assets::spritesIn(std::string_view folder) {
+    std::vector<Sprite> sprites;
+    std::error_code ignored;
+    const std::filesystem::path place = fmt::format("{}/{}", current().folder, folder);
+    for (const std::filesystem::path file : std::filesystem::directory_iterator(place, ignored)) {
+        if (file.extension() == ".png") sprites.push_back(sprite(fmt::format("{}/{}", folder, file.stem().string())));
+    }
+    std::ranges::sort(sprites, {}, &Sprite::name);
+    return sprites;
 }
 
 SoundClip Assets::sound(std::string_view name) {

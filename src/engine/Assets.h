@@ -28,6 +28,9 @@ public:
     // A whole picture, called by the last part of its name.
     static Sprite sprite(std::string_view name);
 
+    // The pictures of a folder, in the order of their names.
+    static std::vector<Sprite> spritesIn(std::string_view folder);
+
     // By its full name, "sounds/whistle.ogg". Throws SetupError when there is no such sound.
     static SoundClip sound(std::string_view name);
 

@@ -1,0 +1,16 @@
+#include "content/Flags.h"
+
+#include <algorithm>
+
+#include "engine/Assets.h"
+
+namespace drovana {
+
+std::vector<Sprite> allFlags() {
+    const Sprite fallback = Assets::sprite("Flags/Default");
+    std::vector<Sprite> flags = Assets::spritesIn("Flags");
+    std::ranges::stable_partition(flags, [&](const Sprite& flag) { return flag.name == fallback.name; });
+    return flags;
+}
+
+} // namespace drovana
