@@ -72,7 +72,8 @@ std::vector<Sprite> Assets::spritesIn(std::string_view folder) {
     std::error_code ignored;
     const std::filesystem::path place = fmt::format("{}/{}", current().folder, folder);
     for (const std::filesystem::path file : std::filesystem::directory_iterator(place, ignored)) {
-        if (file.extension() == ".png") sprites.push_back(sprite(fmt::format("{}/{}", folder, file.stem().string())));
+        if (file.extension() == ".png")
+            sprites.push_back(sprite(fmt::format("{}/{}", folder, file.stem().string())));
     }
     std::ranges::sort(sprites, {}, &Sprite::name);
     return sprites;

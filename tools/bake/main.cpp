@@ -6,6 +6,9 @@
 #include <fmt/core.h>
 
 #include "pictures/Pictures.h"
+#include "sound/Effects.h"
+#include "sound/Music.h"
+#include "video/Video.h"
 
 namespace drovana::bake {
 namespace {
@@ -27,6 +30,10 @@ constexpr std::array kCommands{
             [](Job& job, const Arguments& a) { bakeVariants(job, a[0], a[1], a[2]); }},
     Command{"flags", "TABLE FLAGS FOLDER",
             [](Job& job, const Arguments& a) { bakeFlags(job, a[0], a[1], a[2]); }},
+    Command{"score", "SCORE SOUNDFONT ASSETS",
+            [](Job& job, const Arguments& a) { bakeScore(job, a[0], a[1], a[2]); }},
+    Command{"effects", "FOLDER", [](Job&, const Arguments& a) { bakeEffects(a[0]); }},
+    Command{"video", "SVG FOLDER", [](Job& job, const Arguments& a) { bakeVideo(job, a[0], a[1]); }},
 };
 
 int printUsage() {
