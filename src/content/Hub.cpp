@@ -5,7 +5,8 @@
 #include "core/BasketBallConstants.h"
 #include "core/DataHandler.h"
 #include "core/GarbageMemoryManager.h"
-#include "core/SoundManager.h"
+#include "content/Flags.h"
+#include "content/Sounds.h"
 #include "core/VibrationManager.h"
 #include "engine/Assets.h"
 #include "engine/scene/Scene.h"
@@ -38,19 +39,10 @@ void addDataHandler(Node& node) {
     for (TexturePtr& thumbnail : numberedTextures("kits/thumb", BasketBallConstants::kKitCount)) {
         hub.kitsAvtars.push_back({.texture = std::move(thumbnail)});
     }
-    hub.allflags.emplace_back(); // TODO(wire): hub.allflags = allFlags();
+    hub.allflags = allFlags();
 
     // For a match that starts before any screen has dressed the opponents.
     hub.enemyKit->texture = hub.kits[hub.currentEenemyKit];
-}
-
-// TODO(wire): content/Sounds.h's addSoundManager(), with the clips, replaces this.
-void addSoundManager() {
-    Node& node = createNode("SoundManager");
-    auto& sound = node.add<SoundManager>();
-    for (auto* channel : {&sound.bg, &sound.effect_1, &sound.effect_2, &sound.effect_3, &sound.clockTicks}) {
-        *channel = node.add<AudioSource>();
-    }
 }
 
 } // namespace

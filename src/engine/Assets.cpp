@@ -71,7 +71,8 @@ std::vector<Sprite> Assets::spritesIn(std::string_view folder) {
     std::vector<Sprite> sprites;
     std::error_code ignored;
     const std::filesystem::path place = fmt::format("{}/{}", current().folder, folder);
-    for (const std::filesystem::path file : std::filesystem::directory_iterator(place, ignored)) {
+    for (const auto& entry : std::filesystem::directory_iterator(place, ignored)) {
+        const std::filesystem::path& file = entry.path();
         if (file.extension() == ".png")
             sprites.push_back(sprite(fmt::format("{}/{}", folder, file.stem().string())));
     }
