@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "content/Flags.h"
+#include "content/Sounds.h"
 #include "core/BasketBallConstants.h"
 #include "core/DataHandler.h"
 #include "core/GarbageMemoryManager.h"
-#include "content/Flags.h"
-#include "content/Sounds.h"
 #include "core/VibrationManager.h"
 #include "engine/Assets.h"
 #include "engine/scene/Scene.h"

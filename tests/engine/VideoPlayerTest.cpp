@@ -25,14 +25,14 @@ TEST_F(VideoPlayerTest, DecodesThePictureOfTheMomentOnlyWhenDrawn) {
     constexpr vec3 kFloor{0xB9, 0x79, 0x3C};
     player.prepare();
     tickFor(1);
-    EXPECT_LT(distance(drawnColorAt(40, 490), kNight), kCodingError);
+    EXPECT_LT(distance(drawnColorAt(40, 510), kNight), kCodingError);
 
     player.play();
     const int revision = player.texture()->revision;
     tickFor(0.5F);
     EXPECT_EQ(player.texture()->revision, revision);
-    EXPECT_LT(distance(drawnColorAt(40, 490), kFloor), kCodingError);
-    EXPECT_GT(distance(drawnColorAt(40, 86), kFloor), 100);
+    EXPECT_LT(distance(drawnColorAt(40, 510), kFloor), kCodingError);
+    EXPECT_GT(distance(drawnColorAt(40, 66), kFloor), 100);
 }
 
 TEST_F(VideoPlayerTest, StaysOnItsLastPicture) {
