@@ -5,6 +5,7 @@
 #include "core/BasketBallConstants.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/services/Analytics.h"
 
 namespace drovana {
 
@@ -45,7 +46,7 @@ int AchievementManager::getTotalNumberOfAchievementsUnlocked() {
 }
 
 void AchievementManager::SaveNumberOfAchivementsUnlocked(int acheivements) {
-    // TODO(wire): custom analytics event "acheivements unlocked" with {"acheivements", acheivements}
+    Analytics::customEvent("acheivements unlocked", {{"acheivements", acheivements}});
     BasketBallConstants::setAcheivements(acheivements);
 }
 

@@ -4,6 +4,7 @@
 #include "core/DataHandler.h"
 #include "engine/text/Format.h"
 #include "platform/Preferences.h"
+#include "platform/services/Analytics.h"
 
 namespace drovana {
 namespace {
@@ -144,7 +145,7 @@ void BasketBallConstants::loadMySelectedTeam() {
         ControllerScript::team1Name = ControllerScript::teamsOf(region)[index];
     }
     DataHandler::instance->mySelectedTeam = ControllerScript::team1Name;
-    // TODO(wire): custom analytics event "Country Selection" with {ControllerScript::team1Name, 1}
+    Analytics::customEvent("Country Selection", {{ControllerScript::team1Name, 1}});
 }
 
 void BasketBallConstants::setMyUniformTexture(int index) {

@@ -7,6 +7,8 @@
 #include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
 #include "platform/Preferences.h"
+#include "services/ads/AdController.h"
+#include "services/rewards/InAppPopupDialogue.h"
 
 namespace drovana {
 namespace {
@@ -74,10 +76,10 @@ void DataHandler::unlockallEnvr() {
     unlockItems(Progress::enviorment, Progress::kStadiumCount);
 }
 
-void DataHandler::SpawnInAppPopUpDialogue([[maybe_unused]] InAppState state, [[maybe_unused]] bool isRewarded,
+void DataHandler::SpawnInAppPopUpDialogue(InAppState state, bool isRewarded,
                                           ShowPoint showPoint) {
     if (!AllowPopUp(showPoint)) return;
-    // TODO(wire): InAppPopupDialogue::SetDialogueType(state, isRewarded);
+    InAppPopupDialogue::SetDialogueType(state, isRewarded);
     instantiate(Menu_InAppPpUp);
 }
 
@@ -95,7 +97,7 @@ bool DataHandler::AllowPopUp(ShowPoint showPoint) {
 }
 
 void DataHandler::showFullScreenAd() {
-    // TODO(wire): if (AdController::instance) ask it for an interstitial
+    if (AdController::instance) AdController::instance->ShowAd(AdController::AdType::INTERSTITIAL);
 }
 
 int DataHandler::GetValue() {

@@ -26,6 +26,11 @@ void Heap::disableAutomaticCollection() {
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
 }
 
+void Heap::enableAutomaticCollection() {
+    constexpr int kUsualTrimThreshold = 128 * 1024; // bytes
+    mallopt(M_TRIM_THRESHOLD, kUsualTrimThreshold);
+}
+
 std::int64_t Heap::bytesInUse() {
     Heap& self = current();
     if (const std::int64_t now = steadyNanoseconds(); now >= self.nextMeasurement) {

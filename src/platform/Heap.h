@@ -12,8 +12,9 @@ class Heap : public Current<Heap> {
 public:
     static constexpr std::int64_t kIncrementalTimeSlice = 3'000'000; // nanoseconds
 
-    // For the rest of the process, free() no longer collects by itself.
+    // Whether free() collects by itself, for the whole process.
     static void disableAutomaticCollection();
+    static void enableAutomaticCollection();
 
     // Measured at most once a second, because the allocator walks its free lists to answer.
     static std::int64_t bytesInUse();

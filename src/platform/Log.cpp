@@ -3,6 +3,8 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include "platform/LogListener.h"
+
 namespace drovana {
 namespace {
 
@@ -15,9 +17,12 @@ spdlog::logger makeLogger() {
 } // namespace
 
 void Log::write(Level level, fmt::string_view format, fmt::format_args args) {
-    if (level < threshold) return;
-    static spdlog::logger logger = makeLogger();
+    if (level < threshold && !LogListener::anyExists()) return;
     const std::string line = fmt::vformat(format, args);
+    LogListener::tellAll(line);
+    if (level < threshold) return;
+
+    static spdlog::logger logger = makeLogger();
     switch (level) {
         case Level::Info: logger.info(line); break;
         case Level::Warning: logger.warn(line); break;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace drovana {
+
+// A file that grows by a line at a time. When it is full it becomes "<name>.old", in place of the one
+// before, so the two never hold more than twice the limit.
+class JsonLines {
+public:
+    static constexpr std::uintmax_t kSizeLimit = 512 * 1024; // bytes
+
+    explicit JsonLines(std::filesystem::path file) : file(std::move(file)) {}
+
+    const std::filesystem::path& path() const { return file; }
+
+    bool isWritable() const;
+    void makeRoomFor(std::size_t bytes) const;
+
+    // Throws std::runtime_error.
+    void append(std::string_view line) const;
+
+private:
+    std::filesystem::path file;
+};
+
+} // namespace drovana

@@ -1,0 +1,75 @@
+#include "services/rewards/PluginCallBacksManager.h"
+
+#include "core/BasketBallConstants.h"
+#include "core/DataHandler.h"
+#include "core/SceneNames.h"
+#include "engine/scene/Scene.h"
+#include "menus/dialogs/AlertDialogManager.h"
+#include "menus/dialogs/CoinsAlertMenuListener.h"
+#include "menus/dialogs/HeaderBarListener.h"
+#include "menus/home/MainMenuListener.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/services/Analytics.h"
+#include "services/ads/AdController.h"
+#include "services/rewards/InAppPopupDialogue.h"
+
+namespace drovana {
+namespace {
+
+constexpr const char* kSessionKey = "SessionNumber";
+constexpr int kSessionBeforeFirst = 2;
+constexpr int kCoinsPerVideo = 100;
+
+void payCoins() {
+    BasketBallConstants::updateCoins(BasketBallConstants::getCoins() + kCoinsPerVideo);
+}
+
+} // namespace
+
+void PluginCallBacksManager::onCreate() {
+    Preferences::saveInt(kSessionKey, Preferences::getInt(kSessionKey, kSessionBeforeFirst) + 1);
+    Instance = this;
+}
+
+void PluginCallBacksManager::onEnable() {
+    AdController::gaveRewardMethod.subscribe(*this, &PluginCallBacksManager::GaveReward);
+    AdController::noRewardedVideoMethod.subscribe(*this, &PluginCallBacksManager::NoRewardedVideo);
+}
+
+void PluginCallBacksManager::onDisable() {
+    AdController::gaveRewardMethod.unsubscribe(*this);
+    AdController::noRewardedVideoMethod.unsubscribe(*this);
+}
+
+void PluginCallBacksManager::GaveReward() {
+    Analytics::customEvent("Watch Video Reward", {{"REWARD", 1}});
+    switch (rewardCurrentState) {
+        case AdRewardStates::InAppPopReward: InAppPopupDialogue::itemReward.raise(); break;
+        case AdRewardStates::CoinAlertReward:
+            Log::info("CoinAlertReward");
+            payCoins();
+            CoinsAlertMenuListener::coinAlert.raise();
+            break;
+        case AdRewardStates::WorldCupReward:
+            BasketBallConstants::SetNewWorldCupUnlock(1);
+            BasketBallConstants::hasaWatchedWCReward = true;
+            MainMenuListener::worldCupUnlock.raise();
+            break;
+        default: payCoins();
+    }
+    HeaderBarListener::refresh();
+}
+
+void PluginCallBacksManager::NoRewardedVideo() {
+    Log::info("No Rewarded Video");
+    AlertDialogManager::descriptionText = "No Rewarded Ad Available";
+    AlertDialogManager::enableCloseButton = false;
+    instantiate(DataHandler::instance->Menu_Alert);
+}
+
+void PluginCallBacksManager::LoadScene() {
+    loadSceneSoon(scenes::kMenus);
+}
+
+} // namespace drovana
