@@ -76,8 +76,7 @@ void DataHandler::unlockallEnvr() {
     unlockItems(Progress::enviorment, Progress::kStadiumCount);
 }
 
-void DataHandler::SpawnInAppPopUpDialogue(InAppState state, bool isRewarded,
-                                          ShowPoint showPoint) {
+void DataHandler::SpawnInAppPopUpDialogue(InAppState state, bool isRewarded, ShowPoint showPoint) {
     if (!AllowPopUp(showPoint)) return;
     InAppPopupDialogue::SetDialogueType(state, isRewarded);
     instantiate(Menu_InAppPpUp);

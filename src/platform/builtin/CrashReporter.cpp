@@ -20,8 +20,9 @@ CrashReporter::CrashReporter(const JsonLines& reports) : file(reports.path()) {
     action.sa_handler = onSignal;
     for (std::size_t i = 0; i < watches.size(); ++i) {
         const auto [signal, name] = kSignals[i];
-        const nlohmann::ordered_json report = {
-            {"runStarted", WallClock::toText(WallClock::now())}, {"version", Product::version()}, {"signal", name}};
+        const nlohmann::ordered_json report = {{"runStarted", WallClock::toText(WallClock::now())},
+                                               {"version", Product::version()},
+                                               {"signal", name}};
         watches[i] = {signal, report.dump() + '\n', {}};
         sigaction(signal, &action, &watches[i].previous);
     }

@@ -16,7 +16,8 @@ ConsentService::Error simulated(Failure failure) {
 
 } // namespace
 
-void LocalConsent::start(const std::vector<std::string>& /*testDeviceIds*/, std::function<void(Adapters)> done) {
+void LocalConsent::start(const std::vector<std::string>& /*testDeviceIds*/,
+                         std::function<void(Adapters)> done) {
     Adapters adapters;
     if (!simulated(Failure::ConsentStart)) adapters.emplace().push_back({"HouseAds", "Ready"});
     callbacks.post(std::move(done), adapters);

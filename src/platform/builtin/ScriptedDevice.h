@@ -11,7 +11,8 @@ public:
     bool isOnline() const override { return online; }
     void keepScreenAwake() override {}
 
-    Facts fixedFacts{.operatingSystem = "Scripted", .model = "Scripted", .systemMemory = 8192, .graphicsMemory = 2048};
+    Facts fixedFacts{
+        .operatingSystem = "Scripted", .model = "Scripted", .systemMemory = 8192, .graphicsMemory = 2048};
     bool online = true;
 };
 

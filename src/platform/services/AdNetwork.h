@@ -20,7 +20,16 @@ struct AdInfo {
 };
 
 struct AdEvent {
-    enum class Kind { Loaded, LoadFailed, Displayed, DisplayFailed, Clicked, RewardReceived, RevenuePaid, Hidden };
+    enum class Kind {
+        Loaded,
+        LoadFailed,
+        Displayed,
+        DisplayFailed,
+        Clicked,
+        RewardReceived,
+        RevenuePaid,
+        Hidden
+    };
 
     Kind kind;
     AdInfo info;

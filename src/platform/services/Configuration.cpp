@@ -17,7 +17,8 @@ using Failure = Configuration::Failure;
 
 constexpr std::size_t kSdkKeyLength = 86;
 constexpr int kLongestTimeout = 60'000; // milliseconds
-constexpr std::string_view kKeyCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
+constexpr std::string_view kKeyCharacters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
 
 bool consistsOf(std::string_view text, std::size_t length, std::string_view characters) {
     return text.size() == length && text.find_first_not_of(characters) == std::string_view::npos;
@@ -28,8 +29,9 @@ struct TextForm {
     bool (*accepts)(std::string_view);
 };
 
-constexpr TextForm kSdkKey{"86 letters, digits, \"_\" and \"-\"",
-                           [](std::string_view text) { return consistsOf(text, kSdkKeyLength, kKeyCharacters); }};
+constexpr TextForm kSdkKey{"86 letters, digits, \"_\" and \"-\"", [](std::string_view text) {
+                               return consistsOf(text, kSdkKeyLength, kKeyCharacters);
+                           }};
 constexpr TextForm kUnitId{"16 lower-case hexadecimal digits, or empty", [](std::string_view text) {
                                return text.empty() || consistsOf(text, 16, "0123456789abcdef");
                            }};
@@ -107,7 +109,8 @@ std::set<Failure> readFailures(std::string_view key, const Json& names) {
 
 void readKey(Configuration& settings, const std::string& key, const Json& value) {
     if (const auto* text = std::ranges::find(kTextKeys, key, &TextKey::name); text != std::end(kTextKeys)) {
-        require(value.is_string() && text->form.accepts(value.get<std::string>()), key, text->form.description);
+        require(value.is_string() && text->form.accepts(value.get<std::string>()), key,
+                text->form.description);
         settings.*text->field = value;
     } else if (key == "remoteValuesTimeout") {
         require(value.is_number_integer() && value >= 1 && value <= kLongestTimeout, key,

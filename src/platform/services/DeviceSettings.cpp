@@ -19,13 +19,20 @@ constexpr int kDefaultBatteryThreshold = 20; // percent
 constexpr const char* kBatteryKey = "threshold_BatteryLevel";
 
 constexpr std::string_view kPlatformNames[] = {"Android", "Ios"};
-constexpr std::string_view kAndroidNames[] = {"Any", "Android_5_0", "Android_5_1", "Android_6_0", "Android_7_0",
-    "Android_7_1", "Android_8_0", "Android_8_1", "Android_9_0", "Android_10", "Android_11", "Android_12"};
+constexpr std::string_view kAndroidNames[] = {"Any",         "Android_5_0", "Android_5_1", "Android_6_0",
+                                              "Android_7_0", "Android_7_1", "Android_8_0", "Android_8_1",
+                                              "Android_9_0", "Android_10",  "Android_11",  "Android_12"};
 constexpr std::string_view kIosNames[] = {"Any", "IOS_11", "IOS_12", "IOS_13", "IOS_14", "IOS_15", "IOS_16"};
 
-Names namesOf(DeviceType) { return kPlatformNames; }
-Names namesOf(AndroidOS) { return kAndroidNames; }
-Names namesOf(IOSOS) { return kIosNames; }
+Names namesOf(DeviceType) {
+    return kPlatformNames;
+}
+Names namesOf(AndroidOS) {
+    return kAndroidNames;
+}
+Names namesOf(IOSOS) {
+    return kIosNames;
+}
 
 // Each record lists its keys once, in document order, for the reader and the writer alike.
 void forEachKey(AdsControl& set, auto& visit) {

@@ -52,7 +52,8 @@ bool Links::isWebAddress(std::string_view address) {
 }
 
 void Links::openInSystemBrowser(const std::string& address) {
-    if (SDL_OpenURL(address.c_str()) != 0) Log::warning("{} could not be opened: {}", address, SDL_GetError());
+    if (SDL_OpenURL(address.c_str()) != 0)
+        Log::warning("{} could not be opened: {}", address, SDL_GetError());
 }
 
 void Links::open(const std::string& address) {

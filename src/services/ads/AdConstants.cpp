@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "platform/Heap.h"
 #include "platform/Preferences.h"
 #include "platform/services/Configuration.h"
 #include "platform/services/Device.h"
 #include "services/ads/AdController.h"
-#include "platform/Heap.h"
 
 namespace drovana {
 namespace {

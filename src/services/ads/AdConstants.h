@@ -66,9 +66,11 @@ public:
     static std::string Colorize(std::string_view text, std::string_view color, bool bold);
 
 private:
-    static inline const PerRun perRun{currentState, sawRewarded, IsAdWasShowing, isLowEndDevice, limitAds,
-        showBannerAd, showNativeBannerAd, showInterstitialAd, showRewardedAd, showAdaptiveBannerAd, showStaticAd,
-        showRewardedInterstitialAd, showApplovinAppOpen, showAdmobAppOpen, adDelay};
+    static inline const PerRun perRun{currentState,         sawRewarded,        IsAdWasShowing,
+                                      isLowEndDevice,       limitAds,           showBannerAd,
+                                      showNativeBannerAd,   showInterstitialAd, showRewardedAd,
+                                      showAdaptiveBannerAd, showStaticAd,       showRewardedInterstitialAd,
+                                      showApplovinAppOpen,  showAdmobAppOpen,   adDelay};
 };
 
 } // namespace drovana

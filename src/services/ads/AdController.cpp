@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Singleton.h"
 #include "engine/scene/Node.h"
 #include "platform/Log.h"
 #include "platform/services/Device.h"
@@ -11,7 +12,6 @@
 #include "services/ads/DeviceSettingsManager.h"
 #include "services/analytics/VoskAnalysisManager.h"
 #include "services/rating/InappReviewManager.h"
-#include "core/Singleton.h"
 
 namespace drovana {
 namespace {
@@ -41,7 +41,8 @@ std::string describe(const AdEvent& event) {
 
 Ref<AdController> AdController::Instance() {
     if (!instance) {
-        Log::error("AdController instance is null. Make sure the instance is initialized before accessing it.");
+        Log::error(
+            "AdController instance is null. Make sure the instance is initialized before accessing it.");
     }
     return instance;
 }
@@ -111,7 +112,8 @@ void AdController::OnFirebaseCompleteFetching(const RemoteValueMap& values) {
     onFirebaseRemoteConfigSuccess.raise(values);
 }
 
-void AdController::follow(const AdEvent& event, UnitNames names, int& retryAttempt, void (AdController::*reload)()) {
+void AdController::follow(const AdEvent& event, UnitNames names, int& retryAttempt,
+                          void (AdController::*reload)()) {
     Log::info("-------- {} {} --------", names.log, describe(event));
     if (event.kind == AdEvent::Kind::Loaded) retryAttempt = 0;
     if (event.kind == AdEvent::Kind::LoadFailed) after(retryDelay(++retryAttempt), reload);

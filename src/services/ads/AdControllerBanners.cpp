@@ -61,7 +61,8 @@ void AdController::LoadCenteredMRec() {
 
 void AdController::ShowBannerAd(BannerAdTypes type, bool /*IsFirstCall*/) {
     if (!AdConstants::shouldDisplayAds()) return;
-    if (type == BANNER || type == ADAPTIVE) AdNetwork::current().show(AdFormat::Banner, AdsIds::BannerAdUnitId());
+    if (type == BANNER || type == ADAPTIVE)
+        AdNetwork::current().show(AdFormat::Banner, AdsIds::BannerAdUnitId());
     if (type == CenteredNative) AdNetwork::current().show(AdFormat::Mrec, AdsIds::MRECBannerAdUnitId());
 }
 
@@ -86,7 +87,8 @@ void AdController::onBannerEvent(const AdEvent& event) {
 
 void AdController::onMrecEvent(const AdEvent& event) {
     if (event.info.unitId != AdsIds::MRECBannerAdUnitId()) return;
-    follow(event, {"Centered MRec ad", "CenteredNative"}, CenteredmRecRetryAttempt, &AdController::LoadCenteredMRec);
+    follow(event, {"Centered MRec ad", "CenteredNative"}, CenteredmRecRetryAttempt,
+           &AdController::LoadCenteredMRec);
     if (event.kind == AdEvent::Kind::Loaded) reportLoad(CenteredNative);
 }
 

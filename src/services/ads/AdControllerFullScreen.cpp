@@ -68,7 +68,8 @@ void AdController::InitializeInterstitialAds() {
     if (!IsInterstitialReadyToLoad()) return;
     Log::info("-------- Initializing interstitial Ad --------");
     interstitial.stamp = WallClock::now();
-    AdNetwork::current().listen(AdFormat::Interstitial, whileAlive(*this, &AdController::onInterstitialEvent));
+    AdNetwork::current().listen(AdFormat::Interstitial,
+                                whileAlive(*this, &AdController::onInterstitialEvent));
     LoadInterstitial();
 }
 

@@ -12,7 +12,8 @@
 namespace drovana {
 namespace {
 
-constexpr const char* kAndroidVersions[] = {"5.0", "5.1", "6.0", "7.0", "7.1", "8.0", "8.1", "9.0", "10", "11", "12"};
+constexpr const char* kAndroidVersions[] = {"5.0", "5.1", "6.0", "7.0", "7.1", "8.0",
+                                            "8.1", "9.0", "10",  "11",  "12"};
 constexpr int kIosVersionBeforeFirst = 10;
 
 bool contains(std::string_view text, std::string_view part) {
@@ -87,7 +88,8 @@ bool DeviceSettingsManager::testRule(const AndroidDevice& rule, std::string_view
     const float lowBattery = static_cast<float>(limits.threshold_BatteryLevel) / 100;
     const Test tests[] = {
         {"Ram", device.systemMemory <= limits.threshold_SystemMemory, limits.onLowMemorySettings},
-        {"Graphics", device.graphicsMemory <= limits.threshold_GraphicsMemory, limits.onlowGraphicsMemorySettings},
+        {"Graphics", device.graphicsMemory <= limits.threshold_GraphicsMemory,
+         limits.onlowGraphicsMemorySettings},
         {"Battery", device.batteryLevel <= lowBattery, limits.onLowBatterySettings},
     };
     for (const Test& test : tests) {
@@ -127,8 +129,9 @@ void DeviceSettingsManager::ShowReadOnlyProperties() const {
     };
     std::string report;
     for (const auto& [label, isOn] : lines) report += fmt::format("{}: {}\n", label, isOn ? "True" : "False");
-    Log::info("<================ Current Ads Settings ================>\n{}<================ End ================>",
-              report);
+    Log::info(
+        "<================ Current Ads Settings ================>\n{}<================ End ================>",
+        report);
 }
 
 void DeviceSettingsManager::ApplyLowMemorySettings() {
@@ -145,7 +148,9 @@ void DeviceSettingsManager::ApplyDeviceModelSettings(std::string_view json) {
     const std::string& model = isAndroid ? device.model : device.operatingSystem;
     announce(fmt::format("Current Device: {}{}", model, json));
 
-    const auto namesModel = [&](const std::string& name) { return contains(upperCase(model), upperCase(name)); };
+    const auto namesModel = [&](const std::string& name) {
+        return contains(upperCase(model), upperCase(name));
+    };
     if (std::ranges::none_of(lowendDevices->Devices, namesModel)) return;
     announce(model + " Falls in low End Devices");
     SetAdsControl({.lowEndDevice = true});
@@ -173,7 +178,8 @@ std::string DeviceSettingsManager::GetAndroidOSName(const AndroidDevice& rule) {
 std::string DeviceSettingsManager::GetIOSOSName(const IOSDevice& rule) {
     if (rule.os == IOSOS::Any) return {};
     const bool isTablet = contains(upperCase(Device::current().facts().operatingSystem), "IPADOS");
-    return fmt::format("{} {}", isTablet ? "iPadOS" : "IOS", kIosVersionBeforeFirst + static_cast<int>(rule.os));
+    return fmt::format("{} {}", isTablet ? "iPadOS" : "IOS",
+                       kIosVersionBeforeFirst + static_cast<int>(rule.os));
 }
 
 } // namespace drovana

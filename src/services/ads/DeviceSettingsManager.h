@@ -13,7 +13,7 @@ class AdsSettings;
 class DeviceSettingsManager : public Component {
 public:
     TemplateName _adsSettingsPrefab;
-    Ref<AdsSettings> _adsSettings; // the live copy
+    Ref<AdsSettings> _adsSettings;  // the live copy
     std::string deviceSettingsJson; // the fetched document; while it is empty the template's record applies
 
     void ApplyDeviceSettings();

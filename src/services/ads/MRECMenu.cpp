@@ -10,7 +10,8 @@ namespace {
 
 void reportOnce(FirebaseAnalysisManager::State state) {
     const auto& analytics = FirebaseAnalysisManager::instance;
-    if (analytics) analytics->ShowAnalytics("n_RemoveAds_Idle", "state", FirebaseAnalysisManager::nameOf(state), true);
+    if (analytics)
+        analytics->ShowAnalytics("n_RemoveAds_Idle", "state", FirebaseAnalysisManager::nameOf(state), true);
 }
 
 } // namespace

@@ -104,7 +104,8 @@ void TestingAds::ShowRateUs() {
 }
 
 void TestingAds::CheckAndShowRewardedAd() {
-    if (ads) Log::info("========== {}Rewarded Ad Available ==========", ads->IsRewardedAdAvailable() ? "" : "No ");
+    if (ads)
+        Log::info("========== {}Rewarded Ad Available ==========", ads->IsRewardedAdAvailable() ? "" : "No ");
 }
 
 } // namespace drovana

@@ -1,19 +1,21 @@
 #include "services/analytics/FirebaseAnalysisManager.h"
 
+#include "core/Singleton.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Format.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/services/Analytics.h"
-#include "core/Singleton.h"
 
 namespace drovana {
 namespace {
 
 constexpr const char* kStates[] = {"shown", "closed", "clicked", "successfull", "fail"};
-constexpr const char* kMenus[] = {"main_menu", "versus_meun", "selection_menu", "settings_menu",
-    "american_league_menu", "club_clash_menu", "world_tour_menu"};
-constexpr const char* kMatchTypes[] = {"quick_match", "american_league", "club_clash", "world_tour", "training"};
+constexpr const char* kMenus[] = {"main_menu",      "versus_meun",          "selection_menu",
+                                  "settings_menu",  "american_league_menu", "club_clash_menu",
+                                  "world_tour_menu"};
+constexpr const char* kMatchTypes[] = {"quick_match", "american_league", "club_clash", "world_tour",
+                                       "training"};
 constexpr const char* kMatchStates[] = {"started", "ended", "halftime", "win", "lost", "draw"};
 constexpr const char* kRewardPanels[] = {"player_shop", "free_coin", "coin_alert"};
 

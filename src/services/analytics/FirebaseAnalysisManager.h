@@ -31,8 +31,8 @@ public:
     static std::string nameOf(State state);
 
     // With `isUnique`, each combination of the three texts is sent once per install.
-    void ShowAnalytics(const std::string& eventTitle, const std::string& eventname, const std::string& eventValue,
-                       bool isUnique) const;
+    void ShowAnalytics(const std::string& eventTitle, const std::string& eventname,
+                       const std::string& eventValue, bool isUnique) const;
 
     void SendIAPPopAnalysis(State state);
     void SendMenuState(Menus menu);

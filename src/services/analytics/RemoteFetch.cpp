@@ -11,11 +11,13 @@ using Result = RemoteValues::FetchResult;
 
 const char* describe(Result::Request request) {
     if (request == Result::Request::Cancelled) return "Fetch canceled.";
-    return request == Result::Request::Faulted ? "Fetch encountered an error." : "Fetch completed successfully!";
+    return request == Result::Request::Faulted ? "Fetch encountered an error."
+                                               : "Fetch completed successfully!";
 }
 
 void logLocalValuesStay(std::string_view reason) {
-    Log::info("{}", AdConstants::Colorize(fmt::format("The local values stay active: {}", reason), "red", true));
+    Log::info("{}",
+              AdConstants::Colorize(fmt::format("The local values stay active: {}", reason), "red", true));
 }
 
 void useActiveValues(const RemoteFetch& fetch, const std::string& fetchTime) {
@@ -41,7 +43,8 @@ void FetchComplete(const RemoteFetch& fetch, const Result& result) {
         logLocalValuesStay("the fetch failed");
         if (fetch.ended) fetch.ended();
         const bool throttled = result.status == Result::Status::Throttled;
-        Log::info("{}", throttled ? "Fetch throttled until " + result.throttledUntil : "Fetch failed for unknown reason");
+        Log::info("{}", throttled ? "Fetch throttled until " + result.throttledUntil
+                                  : "Fetch failed for unknown reason");
     }
 }
 
@@ -49,7 +52,8 @@ void FetchComplete(const RemoteFetch& fetch, const Result& result) {
 
 void RemoteFetch::start() const {
     try {
-        RemoteValues::current().fetch([fetch = *this](const Result& result) { FetchComplete(fetch, result); });
+        RemoteValues::current().fetch(
+            [fetch = *this](const Result& result) { FetchComplete(fetch, result); });
     } catch (const std::exception& error) {
         Log::error("{}", error.what());
         if (ended) ended();

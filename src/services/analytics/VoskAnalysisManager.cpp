@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/Singleton.h"
 #include "engine/scene/Node.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -13,7 +14,6 @@
 #include "services/ads/AdsSettings.h"
 #include "services/ads/DeviceSettingsManager.h"
 #include "services/analytics/RemoteFetch.h"
-#include "core/Singleton.h"
 
 namespace drovana {
 namespace {
@@ -21,8 +21,9 @@ namespace {
 using Entry = VoskAnalysisManager::FirebaseRemoteData;
 
 // In the order of AdType and of BannerAdTypes. The centred MREC has no event.
-constexpr const char* kFullScreenEvents[] = {"ad_static", "ad_interstitial", "ad_rewarded",
-    "ad_rewarded_interstitial", "ad_no_reward", "ad_app_open", "ad_app_open_max"};
+constexpr const char* kFullScreenEvents[] = {
+    "ad_static",    "ad_interstitial", "ad_rewarded",    "ad_rewarded_interstitial",
+    "ad_no_reward", "ad_app_open",     "ad_app_open_max"};
 constexpr const char* kBannerEvents[] = {"ad_banner", "ad_adaptive_banner", "ad_native", nullptr};
 
 constexpr const char* kRevenueKeyPrefix = "tROAS";
@@ -53,7 +54,9 @@ void store(const RemoteValue& value, Entry& entry) {
 
 Ref<VoskAnalysisManager> VoskAnalysisManager::instance() {
     if (!Instance) {
-        Log::error("VoskAnalysisManager instance is null. Make sure the instance is initialized before accessing it.");
+        Log::error(
+            "VoskAnalysisManager instance is null. Make sure the instance is initialized before accessing "
+            "it.");
     }
     return Instance;
 }
@@ -98,7 +101,8 @@ void VoskAnalysisManager::AdAnalysis(AdController::BannerAdTypes type) const {
 
 void VoskAnalysisManager::AdAnalysis(const std::string& adType) const {
     const AnalyticsType target = sink();
-    if (target == AnalyticsType::ENGINE) Analytics::customEvent("Ads_Analysis", {{Product::version(), adType}});
+    if (target == AnalyticsType::ENGINE)
+        Analytics::customEvent("Ads_Analysis", {{Product::version(), adType}});
     if (target == AnalyticsType::FIREBASE) Analytics::clientEvent(adType);
 }
 
@@ -122,11 +126,15 @@ void VoskAnalysisManager::PaidAdAnalytics(std::string_view /*adString*/, const A
 void VoskAnalysisManager::PaidAdAnalytics(const std::string& adString, const std::string& adapterName,
                                           const AdValue& value) const {
     const auto withDetails = [&](Analytics::Parameter amount) -> Analytics::Parameters {
-        return {amount, {"currency", value.currencyCode}, {"precision", value.precision}, {"network", adapterName}};
+        return {amount,
+                {"currency", value.currencyCode},
+                {"precision", value.precision},
+                {"network", adapterName}};
     };
     const AnalyticsType target = sink();
     if (target == AnalyticsType::ENGINE) {
-        Analytics::customEvent("paid_ad_impressions", withDetails({"valueMicros", std::to_string(value.micros)}));
+        Analytics::customEvent("paid_ad_impressions",
+                               withDetails({"valueMicros", std::to_string(value.micros)}));
     } else if (target == AnalyticsType::FIREBASE) {
         const std::int64_t micros = toMicros(getAdValue(adString)) + value.micros;
         const double total = static_cast<double>(micros) / kMicrosPerUnit;
@@ -159,7 +167,8 @@ void VoskAnalysisManager::SetupPluginRemoteData() {
 
 void VoskAnalysisManager::addJsonEntry(std::string name, std::string json,
                                        void (VoskAnalysisManager::*listener)(const FirebaseRemoteData&)) {
-    remote_Data.push_back({.name = std::move(name), .type = Entry::DataType::JSON, .DefaultValue_Json = std::move(json)});
+    remote_Data.push_back(
+        {.name = std::move(name), .type = Entry::DataType::JSON, .DefaultValue_Json = std::move(json)});
     remote_Data.back().onFetched.subscribe(*this, listener);
 }
 

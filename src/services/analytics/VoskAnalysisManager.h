@@ -54,7 +54,8 @@ public:
     void PaidAdAnalytics(std::string_view adString, const AdInfo& info) const;
 
     // For the client, revenue is gathered until it reaches a cent.
-    void PaidAdAnalytics(const std::string& adString, const std::string& adapterName, const AdValue& value) const;
+    void PaidAdAnalytics(const std::string& adString, const std::string& adapterName,
+                         const AdValue& value) const;
 
     static std::string getAdValue(const std::string& name);
     static void setAdValue(const std::string& name, const std::string& value);
@@ -68,7 +69,8 @@ private:
     AnalyticsType sink() const;
 
     void SetupPluginRemoteData();
-    void addJsonEntry(std::string name, std::string json, void (VoskAnalysisManager::*listener)(const FirebaseRemoteData&));
+    void addJsonEntry(std::string name, std::string json,
+                      void (VoskAnalysisManager::*listener)(const FirebaseRemoteData&));
     void OnRemoteDataFetched(const RemoteValueMap& values);
     void OnFetchAdsSettings(const FirebaseRemoteData& entry);
     void OnFetchLowEndDevicesSettings(const FirebaseRemoteData& entry);

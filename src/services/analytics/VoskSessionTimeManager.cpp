@@ -12,9 +12,10 @@ constexpr int kFirstThreshold = 2; // minutes
 constexpr int kThresholdStep = 5;  // minutes
 constexpr int kSecondsPerMinute = 60;
 
-constexpr const char* kEventNames[] = {"Session_2_Minutes", "Session_5_Minutes", "Session_10_Minutes",
-    "Session_15_Minutes", "Session_20_Minutes", "Session_25_Minutes", "Session_30_Minutes", "Session_35_Minutes",
-    "Session_40_Minutes", "Session_45_Minutes", "Session_50_Plus"};
+constexpr const char* kEventNames[] = {"Session_2_Minutes",  "Session_5_Minutes",  "Session_10_Minutes",
+                                       "Session_15_Minutes", "Session_20_Minutes", "Session_25_Minutes",
+                                       "Session_30_Minutes", "Session_35_Minutes", "Session_40_Minutes",
+                                       "Session_45_Minutes", "Session_50_Plus"};
 
 void SendAnalytics(std::size_t threshold) {
     const Ref<VoskAnalysisManager> manager = VoskAnalysisManager::Instance;

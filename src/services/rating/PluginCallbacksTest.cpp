@@ -1,12 +1,12 @@
 #include "services/rating/PluginCallbacksTest.h"
 
+#include "core/Singleton.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "platform/Log.h"
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdController.h"
 #include "services/analytics/RemoteFetch.h"
-#include "core/Singleton.h"
 
 namespace drovana {
 

@@ -9,13 +9,13 @@
 #include "engine/ui/Picture.h"
 #include "menus/dialogs/HeaderBarListener.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/WallClock.h"
 #include "platform/services/Analytics.h"
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdController.h"
 #include "services/analytics/FirebaseAnalysisManager.h"
 #include "services/rewards/PluginCallBacksManager.h"
-#include "platform/Preferences.h"
 
 namespace drovana {
 namespace {

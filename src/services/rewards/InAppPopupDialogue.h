@@ -3,8 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/PerRun.h"
-#include "services/rewards/InAppDataCollection.h"
 #include "services/InAppState.h"
+#include "services/rewards/InAppDataCollection.h"
 
 namespace drovana {
 

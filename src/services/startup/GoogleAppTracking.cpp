@@ -84,7 +84,8 @@ bool GoogleAppTracking::endsIn(const Error& error, std::string_view step) {
 }
 
 void GoogleAppTracking::switchToPluginScene() {
-    AdNetwork::current().setUserConsent(ConsentService::current().status() == ConsentService::Status::Accepted);
+    AdNetwork::current().setUserConsent(ConsentService::current().status() ==
+                                        ConsentService::Status::Accepted);
     loadScene(sceneIndex() + 1);
 }
 

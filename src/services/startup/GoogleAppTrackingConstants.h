@@ -8,9 +8,7 @@ namespace drovana {
 class GoogleAppTrackingConstants {
 public:
     static bool hasShownGpAppTrackiing() { return Preferences::isSet(kKey); }
-    static void setAppTracking(bool target) {
-        Preferences::saveInt(kKey, target ? 1 : 0);
-    }
+    static void setAppTracking(bool target) { Preferences::saveInt(kKey, target ? 1 : 0); }
 
 private:
     static constexpr const char* kKey = "GoogleAppTracking";

@@ -9,7 +9,8 @@ namespace drovana {
 
 void InitializeGamingServices::onStart() {
     node().keepAcrossScenes();
-    Analytics::current().startGamingServices(environment, whileAlive(*this, &InitializeGamingServices::onAnswer));
+    Analytics::current().startGamingServices(environment,
+                                             whileAlive(*this, &InitializeGamingServices::onAnswer));
 }
 
 void InitializeGamingServices::onAnswer(bool started) {

@@ -18,7 +18,8 @@ constexpr std::size_t kChannels = 4;
 
 void LastThumbnailSprite::onCreate() {
     const vec2 screen = Input::screenSize();
-    const auto height = static_cast<int>(std::lrint(screen.y / screen.x * static_cast<float>(thumbnailWidth)));
+    const auto height =
+        static_cast<int>(std::lrint(screen.y / screen.x * static_cast<float>(thumbnailWidth)));
     auto blank = std::make_shared<Texture>(Texture{.size = {thumbnailWidth, height}});
     blank->pixels.resize(kChannels * thumbnailWidth * height);
     run(showThumbnail(std::move(blank)));
