@@ -15,7 +15,6 @@
 namespace drovana {
 namespace {
 
-constexpr float kFloorGloss = 0.6F;
 constexpr float kBallGloss = 0.2F;
 
 // TODO(wire): Assets::texture and Assets::sprite, once kits, floors and balls are all baked.
@@ -30,8 +29,8 @@ void addDataHandler(Node& node) {
     auto& hub = node.add<DataHandler>();
     hub.playerKit = makeMaterial();
     hub.enemyKit = makeMaterial();
-    hub.Ground = makeMaterial({.gloss = kFloorGloss});
-    hub.BallMaterial = makeMaterial({.gloss = kBallGloss});
+    hub.Ground = makeMaterial({.lit = false, .layer = 1}); // its light is baked, and all else stands on it
+    hub.BallMaterial = makeMaterial({.gloss = kBallGloss, .reflection = 0.4F});
 
     hub.kits = numberedTextures("kits/", BasketBallConstants::kKitCount);
     hub.groundTextures = numberedTextures("floors/", BasketBallConstants::kStadiumCount);

@@ -1,11 +1,13 @@
 #include "content/Templates.h"
 
+#include "content/arena/Effects.h"
 #include "content/screens/dialogs/Dialogs.h"
 
 namespace drovana {
 
 void addTemplates(Catalog& catalog) {
     // Effects and cut-scenes
+    addEffectTemplates(catalog);
 
     // Dialogs
     addDialogs(catalog);

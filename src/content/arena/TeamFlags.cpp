@@ -1,0 +1,94 @@
+#include "content/arena/TeamFlags.h"
+
+#include <array>
+#include <cmath>
+
+#include "content/arena/Stands.h"
+#include "core/effects/FlagScript.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Time.h"
+
+namespace drovana {
+namespace {
+
+constexpr int kRipples = 4; // bones, after the one that stands still
+
+// Moves each bone a little behind the one before, so that a wave runs through the cloth.
+class Breeze : public Skin {
+public:
+    void boneMatrices(std::vector<glm::mat4>& matrices) const override {
+        matrices = {glm::mat4(1)};
+        for (int ripple = 1; ripple <= kRipples; ++ripple) {
+            const auto wave = static_cast<float>(std::sin(5 * Time::now() - 1.5 * ripple));
+            const float reach = 0.04F + 0.02F * static_cast<float>(ripple);
+            matrices.push_back(glm::translate(glm::mat4(1), wave * reach * vec3(1, 0.8F, 1)));
+        }
+    }
+};
+
+struct Place {
+    int side;
+    float along; // for the user's team; the other's is its mirror image
+    int row;
+};
+
+constexpr std::array<Place, 7> kFanFlags{
+    {{0, -2.4F, 1}, {0, -8.2F, 3}, {0, -14.6F, 1}, {2, -6.8F, 2}, {6, -7.4F, 1}, {6, 2.6F, 5}, {4, 6, 2}}};
+
+// A flag whose top left corner is at `along` and `top`.
+void addCloth(MeshBuilder& cloth, int side, float along, bowl::Level top, float width) {
+    const std::size_t first = cloth.vertices().size();
+    cloth.surface(kRipples, 1, [&](int column, int row) {
+        const float drop = row == 0 ? width * 0.75F : 0;
+        return bowl::point(side, along + width * static_cast<float>(column) / kRipples,
+                           {top.depth, top.height - drop});
+    });
+    int index = 0;
+    for (Vertex& vertex : cloth.vertices().subspan(first)) {
+        const int column = index++ % (kRipples + 1);
+        vertex.bones[0] = column;
+        if (column % 2 == 1) vertex.color = Color::hex(0xD0D0D8);
+    }
+}
+
+// `hand` is 1 for the user's team and -1 for the other.
+MaterialPtr addFlagsOfTeam(Node& node, Breeze& breeze, MeshBuilder& poles, float hand) {
+    constexpr float kWaved = 1.5F; // widths
+    constexpr float kHung = 4.4F;
+
+    MeshBuilder cloth;
+    for (const Place& place : kFanFlags) {
+        const bowl::Level seat = kLowerTier.row(place.row);
+        const bowl::Level tip{seat.depth + 0.1F, seat.height + 2.3F};
+        const float along = hand * place.along - kWaved / 2;
+        addCloth(cloth, place.side, along, tip, kWaved);
+        bowl::addPanel(poles, place.side, {along - 0.05F, along}, {tip.depth, seat.height + 0.7F}, tip);
+    }
+    for (int side = 0; side < bowl::kSides; side += 2) {
+        addCloth(cloth, side, -hand * 4 - kHung / 2, {10, 13.5F}, kHung);
+    }
+    const float painted = -hand * 7.4F;
+    bowl::addPanel(cloth, bowl::kFarSide, {painted - 0.9F, painted + 0.9F}, {-1.65F, 0.004F},
+                   {-0.3F, 0.004F});
+
+    MaterialPtr material =
+        makeMaterial({.color = Color::hex(0xE8E8E8), .blend = Material::Blend::Cutout, .lit = false});
+    node.add<Model>(cloth.build(), material).skin = breeze;
+    return material;
+}
+
+} // namespace
+
+void addTeamFlags(Node& scenery) {
+    Node& node = scenery.addChild("Flags");
+    auto& breeze = node.add<Breeze>();
+    auto& flags = node.add<FlagScript>();
+    MeshBuilder poles;
+    flags.ownFlag = addFlagsOfTeam(node, breeze, poles, 1);
+    flags.OppFlag = addFlagsOfTeam(node, breeze, poles, -1);
+    node.add<Model>(poles.build(), makeMaterial({.color = Color::hex(0xC8CEDC), .lit = false}));
+}
+
+} // namespace drovana
