@@ -149,7 +149,7 @@ Builder Builder::card(Action action) const {
 
 Builder Builder::tile(Icon icon, std::string title, std::string note, Color color, Action action) const {
     const Builder tile = card(std::move(action)).named(title).fill().plate(tinted(color)).padding({18, 16});
-    tile.mark(icon, kWhite.withAlpha(0.16F), 64).at(kTopLeft);
+    tile.icon(icon, 56).at(kTopLeft, {2, 2});
     const Builder words = tile.column(6).height(kFit).at(kBottomLeft);
     words.heading(std::move(title), 40).left();
     words.caption(note).left().wrapped().color(lighter(color, 0.75F)).hidden(note.empty());

@@ -107,7 +107,7 @@ constexpr PanelStyle flat(Color color, float radius = kRadius) {
 constexpr PanelStyle tinted(Color color) {
     PanelStyle style = kCard;
     style.top = color;
-    style.bottom = darker(color, 0.58F);
+    style.bottom = darker(color * color, 0.4F); // squaring keeps a shade rich where mixing turns it muddy
     style.borderColor = lighter(color, 0.6F).withAlpha(0.45F);
     return style;
 }

@@ -29,6 +29,8 @@ struct Action {
 
 } // namespace drovana
 
+#undef ACTION // GoogleMock has one that no test uses
+
 // The action that calls a component's handler: ACTION(menu, back), or ACTION(shop, onkitClicked, 3). The
 // arguments are copied, so a node goes in as std::ref(node) or as a Ref.
 #define ACTION(component, handler, ...)                                                  \
