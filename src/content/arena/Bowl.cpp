@@ -1,6 +1,5 @@
 #include "content/arena/Bowl.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -42,9 +41,16 @@ void addBand(MeshBuilder& mesh, int side, Level from, Level to) {
 }
 
 void addPictureRing(MeshBuilder& mesh, Level from, Level to, float repeat) {
+    float perimeter = 0;
+    for (int side = 0; side < kSides; ++side) perimeter += length(side, from.depth);
+    const float repeatsPerUnit = std::round(perimeter / repeat) / perimeter;
+
+    // One picture is centred on the far side.
+    mesh.uvArea.max.x = 0.5F - length(kFarSide, from.depth) / 2 * repeatsPerUnit;
     for (int side = 0; side < kSides; ++side) {
-        mesh.uvArea.max.x = std::max(std::round(length(side, from.depth) / repeat), 1.0F);
-        if (length(side, from.depth) > repeat / 2) addBand(mesh, side, from, to);
+        mesh.uvArea.min.x = mesh.uvArea.max.x;
+        mesh.uvArea.max.x += length(side, from.depth) * repeatsPerUnit;
+        addBand(mesh, side, from, to);
     }
 }
 

@@ -14,6 +14,11 @@ constexpr int kSides = 8; // numbered clockwise from above
 constexpr int kFarSide = 0;
 constexpr int kNearSide = 4; // where the match camera hangs
 
+// The near side and the corners beside it.
+constexpr bool isNear(int side) {
+    return side >= kNearSide - 1 && side <= kNearSide + 1;
+}
+
 // A ring around the floor.
 struct Level {
     float depth = 0; // from the floor's edge outwards

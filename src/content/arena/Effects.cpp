@@ -1,10 +1,14 @@
 #include "content/arena/Effects.h"
 
+#include <cmath>
+
+#include "content/kit/Builder.h"
 #include "core/effects/DestroyItself.h"
 #include "engine/Assets.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/Catalog.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
 
 namespace drovana {
 namespace {
@@ -73,11 +77,39 @@ void buildBlockBurst(Node& root) {
     addBlast(hands, Color{}, kIce, 0.7F);
 }
 
+// A fountain of coins over whatever screen is open, which runs on while the game is paused.
+void buildCoinBurst(Builder root) {
+    constexpr int kCoins = 26;
+    constexpr float kDuration = 1.5F;      // seconds
+    constexpr float kGravity = 1900;       // units a second squared
+    constexpr float kGoldenShare = 0.618F; // spreads any number of coins evenly
+
+    Builder canvas = root.canvas(Layer::Overlay);
+    for (int i = 0; i < kCoins; ++i) {
+        const float share = static_cast<float>(i) / (kCoins - 1);
+        const float vigour = glm::fract(static_cast<float>(i) * kGoldenShare);
+        const vec3 launch =
+            rotationAbout(kForward, glm::mix(-42.0F, 42.0F, share)) * kUp * glm::mix(620.0F, 1250.0F, vigour);
+        Builder coin = canvas.coin(glm::mix(64.0F, 40.0F, vigour)).at(kCentre, {0, 90});
+        tweenValue(coin.node(), 0, kDuration,
+                   {.duration = kDuration, .ease = Ease::Linear, .inRealTime = true}, [=](float t) {
+                       coin.node().local.position = launch * t - kUp * (kGravity * t * t / 2);
+                       coin.node().local.scale.x = 0.2F + 0.8F * std::abs(std::cos((5 + 6 * vigour) * t));
+                       coin.opacity(1 - glm::smoothstep(0.7F * kDuration, kDuration, t));
+                   });
+    }
+    Node& node = root.node();
+    tweenValue(node, 0, 1,
+               {.duration = kDuration, .inRealTime = true, .onComplete = [&node] { node.destroy(); }},
+               [](float) {});
+}
+
 } // namespace
 
 void addEffectTemplates(Catalog& catalog) {
     catalog.addObject("ExplosionBolt", buildBasketBurst);
     catalog.addObject("Prefabs/BlockExplosive", buildBlockBurst);
+    catalog.addObject("cashExplodeEffect", buildCoinBurst);
 }
 
 void addCameraFlashes(Node& node, vec3 reach) {

@@ -4,6 +4,7 @@
 
 #include "content/arena/Court.h"
 #include "content/arena/Stadium.h"
+#include "content/arena/Varnish.h"
 #include "core/DataHandler.h"
 #include "engine/Assets.h"
 #include "engine/render/MeshBuilder.h"
@@ -105,6 +106,7 @@ void addFloor(Stadium& stadium) {
                       .lit = false,
                       .layer = Material::kPaintLayer};
     floor.add<Model>(paint.build(), stadium.lines);
+    floor.add<Varnish>();
 }
 
 } // namespace drovana

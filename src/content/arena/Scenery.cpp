@@ -7,6 +7,7 @@
 #include "content/arena/Stands.h"
 #include "content/arena/TeamFlags.h"
 #include "core/effects/GroundTextures.h"
+#include "engine/Assets.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/scene/Scene.h"
 
@@ -24,7 +25,7 @@ void addSurroundings(Node& scenery) {
 
     MeshBuilder carpet;
     for (int side = 0; side < bowl::kSides; ++side) {
-        bowl::addBand(carpet, side, {0, -0.01F}, {side == bowl::kNearSide ? kEaves.depth : 1, -0.01F});
+        bowl::addBand(carpet, side, {0, -0.01F}, {bowl::isNear(side) ? kEaves.depth : 1, -0.01F});
     }
     for (Vertex& vertex : carpet.vertices())
         vertex.uv = vec2(vertex.position.x, vertex.position.z) / kCarpetTile;
@@ -39,6 +40,27 @@ void addSurroundings(Node& scenery) {
         node.add<Model>(carpet.build(), makeMaterial({.lit = false, .layer = kBehindAll})).material;
     textures.bg =
         node.add<Model>(windows.build(), makeMaterial({.lit = false, .layer = kBehindAll})).material;
+}
+
+// The game's logo over a lit doorway, in both corners that have no lower stand.
+void addEntrances(Node& scenery) {
+    constexpr float kWall = kUpperTier.front.depth - 0.35F;
+
+    MeshBuilder logos;
+    MeshBuilder doors;
+    for (const int corner : {bowl::kNearSide - 1, bowl::kNearSide + 1}) {
+        bowl::addPanel(logos, corner, {-2.6F, 2.6F}, {kWall, 2.55F}, {kWall, 5.15F});
+        bowl::addPanel(doors, corner, {-1.7F, -0.05F}, {kWall, 0}, {kWall, 2.4F});
+        bowl::addPanel(doors, corner, {0.05F, 1.7F}, {kWall, 0}, {kWall, 2.4F});
+    }
+    for (Vertex& vertex : doors.vertices())
+        vertex.color = Color::hex(vertex.position.y > 0 ? 0xFFD9A0 : 0x8A4A20);
+
+    Node& node = scenery.addChild("Entrances");
+    node.add<Model>(doors.build(), makeMaterial({.lit = false}));
+    node.add<Model>(logos.build(), makeMaterial({.texture = Assets::texture("ui/logo"),
+                                                 .blend = Material::Blend::Transparent,
+                                                 .lit = false}));
 }
 
 // Rings of dark panels and lamps. Like the walls, it is seen only from within.
@@ -78,6 +100,7 @@ Scenery buildScenery() {
     addStands(stadium);
     addTeamFlags(root);
     addSurroundings(root);
+    addEntrances(root);
     addRoof(root);
     return {root, {addBasket(stadium, 1), addBasket(stadium, -1)}};
 }

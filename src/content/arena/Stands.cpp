@@ -1,7 +1,7 @@
 #include "content/arena/Stands.h"
 
-#include <array>
 #include <cmath>
+#include <utility>
 
 #include "content/arena/Effects.h"
 #include "content/arena/Stadium.h"
@@ -61,17 +61,56 @@ void seatFans(MeshBuilder& crowd, int side, vec2 along, Level seat) {
     bowl::addPanel(crowd, side, along, seat, {seat.depth, seat.height + kFanHeight});
 }
 
+// Whether a side has treads. The camera looks down through the near side, whose risers overlap instead.
+bool hasTreads(int side) {
+    return side != bowl::kNearSide;
+}
+
+// One step of an aisle, with a light along its edge.
+void addStep(Meshes& meshes, int side, vec2 along, Level front, float rise) {
+    const Level start{front.depth - 0.3F, front.height + 0.01F};
+    const Level foot{start.depth + Tier::kRowDepth, start.height};
+    const Level edge{foot.depth, foot.height + rise};
+    const Level underLight{edge.depth, edge.height - 0.04F};
+
+    meshes.steps.color = grey(lightAt(front) * 0.8F);
+    if (hasTreads(side)) bowl::addPanel(meshes.steps, side, along, start, foot);
+    meshes.steps.color = grey(lightAt(front) * 0.5F);
+    bowl::addPanel(meshes.steps, side, along, foot, underLight);
+    meshes.trim.color = grey(0.8F);
+    bowl::addPanel(meshes.trim, side, along, underLight, edge);
+}
+
+// The near corners are open at the lower tier, for the teams to walk in. This closes the stands beside them.
+void addEntranceWalls(Meshes& meshes, int corner) {
+    const Level first{0, kBoardHeight};
+    const Level last{kUpperTier.front.depth - 0.3F, kLowerTier.row(kLowerTier.rows).height + kBoardHeight};
+    const auto addWall = [&](MeshBuilder& mesh, float hand, Level from, Level to, vec2 drops) {
+        vec3 left = bowl::point(corner, hand * bowl::length(corner, from.depth) / 2, from);
+        vec3 right = bowl::point(corner, hand * bowl::length(corner, to.depth) / 2, to);
+        if (hand > 0) {
+            std::swap(left, right);
+            std::swap(drops.x, drops.y);
+        }
+        mesh.quad(left - kUp * drops.x, left, right, right - kUp * drops.y);
+    };
+    meshes.seats.color = grey(0.55F);
+    meshes.trim.color = {};
+    const float hand = corner > bowl::kNearSide ? 1 : -1;
+    addWall(meshes.seats, hand, first, last, {first.height, last.height});
+    addWall(meshes.trim, hand, {first.depth, first.height + kTrimHeight},
+            {last.depth, last.height + kTrimHeight}, vec2(kTrimHeight));
+}
+
 void addRow(Meshes& meshes, const Tier& tier, int row, int side) {
     const Level front = tier.row(row);
     const Level back{tier.row(row + 1).depth, front.height};
     const Level seatTop{back.depth, back.height + tier.rise};
 
-    // The camera looks down through the near side, so that has risers that overlap in place of treads.
-    const bool hasTreads = side != bowl::kNearSide;
     meshes.seats.color = grey(lightAt(front) * 0.45F);
-    if (hasTreads) bowl::addBand(meshes.seats, side, front, back);
+    if (hasTreads(side)) bowl::addBand(meshes.seats, side, front, back);
     meshes.seats.color = grey(lightAt(front) * 0.8F);
-    bowl::addBand(meshes.seats, side, hasTreads ? back : Level{back.depth, back.height - 1}, seatTop);
+    bowl::addBand(meshes.seats, side, hasTreads(side) ? back : Level{back.depth, back.height - 1}, seatTop);
 
     const float halfLength = bowl::length(side, front.depth + Tier::kRowDepth / 2) / 2;
     float from = -halfLength;
@@ -80,16 +119,7 @@ void addRow(Meshes& meshes, const Tier& tier, int row, int side) {
         seatFans(meshes.crowd, side, {from, gap.x}, front);
         from = gap.y;
 
-        const Level nose{back.depth - 0.3F, seatTop.height};
-        meshes.steps.color = grey(lightAt(front) * 0.5F);
-        bowl::addPanel(meshes.steps, side, gap, {nose.depth, front.height}, nose);
-        meshes.steps.color = grey(lightAt(front) * 0.8F);
-        if (hasTreads)
-            bowl::addPanel(meshes.steps, side, gap, {front.depth - 0.3F, front.height + 0.01F},
-                           {nose.depth, front.height + 0.01F});
-        meshes.trim.color = grey(0.8F);
-        bowl::addPanel(meshes.trim, side, gap, {nose.depth - 0.01F, nose.height - 0.04F},
-                       {nose.depth - 0.01F, nose.height});
+        addStep(meshes, side, gap, front, tier.rise);
     }
     seatFans(meshes.crowd, side, {from, halfLength}, front);
 }
@@ -147,17 +177,19 @@ void addStands(Stadium& stadium) {
 
     Meshes meshes;
     addParapet(meshes, {}, kBoardHeight);
-    addParapet(meshes, {kUpperBoards.depth, kLowerTier.row(kLowerTier.rows).height},
-               kUpperBoards.height + kBoardHeight);
-    meshes.seats.color = grey(0.25F);
-    for (int side = 0; side < bowl::kSides; ++side) {
-        bowl::addBand(meshes.seats, side, {kLowerTier.front.depth, 0}, kLowerTier.front);
-    }
+    addParapet(meshes, {kUpperBoards.depth, 0}, kUpperBoards.height + kBoardHeight);
+    addEntranceWalls(meshes, bowl::kNearSide - 1);
+    addEntranceWalls(meshes, bowl::kNearSide + 1);
 
     // From the front row back, so that hidden fans are never shaded.
-    for (const Tier& tier : {kLowerTier, kUpperTier}) {
-        for (int i = 0; i < tier.rows * bowl::kSides; ++i)
-            addRow(meshes, tier, i / bowl::kSides, i % bowl::kSides);
+    for (int side = 0; side < bowl::kSides; ++side) {
+        const bool isEntrance = bowl::isNear(side) && side != bowl::kNearSide;
+        if (!isEntrance) {
+            meshes.seats.color = grey(0.25F);
+            bowl::addBand(meshes.seats, side, {kLowerTier.front.depth, 0}, kLowerTier.front);
+            for (int row = 0; row < kLowerTier.rows; ++row) addRow(meshes, kLowerTier, row, side);
+        }
+        for (int row = 0; row < kUpperTier.rows; ++row) addRow(meshes, kUpperTier, row, side);
     }
 
     Node& stands = stadium.node().addChild("Stands");
@@ -166,7 +198,7 @@ void addStands(Stadium& stadium) {
     stands.add<Model>(meshes.steps.build(), makeMaterial({.color = Color::hex(0x8C96B4), .lit = false}));
     stands.add<Model>(meshes.trim.build(), stadium.trim);
     addCrowd(stands, meshes.crowd.build(), stadium.crowd);
-    addBoards(stands, {}, 0, {.reflection = 0.34F});
+    addBoards(stands, {}, 0, {.reflection = 0.24F});
     addBoards(stands, kUpperBoards, 5, {.color = grey(0.8F)});
 }
 

@@ -4,16 +4,21 @@
 #include <cmath>
 
 #include "content/arena/Stands.h"
+#include "core/ControllerScript.h"
+#include "core/DataHandler.h"
 #include "core/effects/FlagScript.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Model.h"
+#include "engine/render/TextModel.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
 
 namespace drovana {
 namespace {
 
-constexpr int kRipples = 4; // bones, after the one that stands still
+constexpr bowl::Level kHungTop{10, 13.5F};
+constexpr float kHungAside = 4; // from the middle of each side
+constexpr int kRipples = 4;     // bones, after the one that stands still
 
 // Moves each bone a little behind the one before, so that a wave runs through the cloth.
 class Breeze : public Skin {
@@ -35,7 +40,7 @@ struct Place {
 };
 
 constexpr std::array<Place, 7> kFanFlags{
-    {{0, -2.4F, 1}, {0, -8.2F, 3}, {0, -14.6F, 1}, {2, -6.8F, 2}, {6, -7.4F, 1}, {6, 2.6F, 5}, {4, 6, 2}}};
+    {{0, -2.4F, 1}, {0, -8.2F, 3}, {0, -14.6F, 1}, {2, -6.8F, 2}, {6, -7.4F, 1}, {6, 4.6F, 5}, {4, 6, 2}}};
 
 // A flag whose top left corner is at `along` and `top`.
 void addCloth(MeshBuilder& cloth, int side, float along, bowl::Level top, float width) {
@@ -67,7 +72,7 @@ MaterialPtr addFlagsOfTeam(Node& node, Breeze& breeze, MeshBuilder& poles, float
         bowl::addPanel(poles, place.side, {along - 0.05F, along}, {tip.depth, seat.height + 0.7F}, tip);
     }
     for (int side = 0; side < bowl::kSides; side += 2) {
-        addCloth(cloth, side, -hand * 4 - kHung / 2, {10, 13.5F}, kHung);
+        addCloth(cloth, side, -hand * kHungAside - kHung / 2, kHungTop, kHung);
     }
     const float painted = -hand * 7.4F;
     bowl::addPanel(cloth, bowl::kFarSide, {painted - 0.9F, painted + 0.9F}, {-1.65F, 0.004F},
@@ -79,6 +84,19 @@ MaterialPtr addFlagsOfTeam(Node& node, Breeze& breeze, MeshBuilder& poles, float
     return material;
 }
 
+// Above the flags that hang from the roof.
+void addTeamName(Node& node, const std::string& name, float hand) {
+    for (int side = 0; side < bowl::kSides; side += 2) {
+        Node& sign = node.addChild("Team name");
+        sign.local.position =
+            bowl::point(side, -hand * kHungAside, {kHungTop.depth, kHungTop.height + 0.55F});
+        sign.turn(90 + 45 * static_cast<float>(side));
+        auto& text = sign.add<TextModel>();
+        text.text = name;
+        text.height = 0.7F;
+    }
+}
+
 } // namespace
 
 void addTeamFlags(Node& scenery) {
@@ -88,6 +106,8 @@ void addTeamFlags(Node& scenery) {
     MeshBuilder poles;
     flags.ownFlag = addFlagsOfTeam(node, breeze, poles, 1);
     flags.OppFlag = addFlagsOfTeam(node, breeze, poles, -1);
+    addTeamName(node, DataHandler::instance->mySelectedTeam, 1);
+    addTeamName(node, ControllerScript::team2Name, -1);
     node.add<Model>(poles.build(), makeMaterial({.color = Color::hex(0xC8CEDC), .lit = false}));
 }
 
