@@ -27,7 +27,7 @@ sanitize: packages
 	ctest --preset sanitize -j $(JOBS)
 
 # Feeds the save reader random files under the sanitizers. The tests replay tests/fuzz/corpus: copy a file
-# there if it ever shows a fault.
+# there if it ever shows a fault, with a name that begins with "valid" if it must load.
 fuzz: packages
 	cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz

@@ -1,0 +1,159 @@
+#include <array>
+#include <cmath>
+#include <csignal>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/DataFolder.h"
+#include "platform/Preferences.h"
+#include "support/TempFolder.h"
+
+namespace drovana {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPreferenceFile = "preferences.json";
+
+class StorageTest : public testing::Test {
+protected:
+    bool exists(const std::string& name) const { return fs::exists(temp.path() / name); }
+
+    // Every write to the file then fails as it does on a full disk, once.
+    void fillDiskFor(const std::string& name) const {
+        fs::create_symlink("/dev/full", temp.path() / (name + ".new"));
+    }
+
+    TempFolder temp;
+    DataFolder folder{temp.path()};
+};
+
+TEST_F(StorageTest, PreferencesKeepTheirValuesAndTypesOverAnExit) {
+    {
+        const Preferences preferences;
+        Preferences::setInt("lowest", INT_MIN);
+        Preferences::setFloat("whole", 50);
+        Preferences::setFloat("fraction", 5.2F);
+        Preferences::setFloat("fraction", NAN);
+        Preferences::setString("a \"key\"\n", "Côte\\");
+        Preferences::setInt("gone", 1);
+        Preferences::erase("gone");
+    }
+    const Preferences preferences;
+    EXPECT_EQ(Preferences::getInt("lowest"), INT_MIN);
+    EXPECT_EQ(Preferences::getFloat("whole"), 50);
+    EXPECT_EQ(Preferences::getInt("whole", 7), 7);
+    EXPECT_EQ(Preferences::getFloat("fraction"), 5.2F);
+    EXPECT_EQ(Preferences::getString("a \"key\"\n"), "Côte\\");
+    EXPECT_FALSE(Preferences::has("gone"));
+}
+
+TEST_F(StorageTest, ASaveWithNothingChangedWritesNothing) {
+    const Preferences preferences;
+    Preferences::saveInt("coins", 200);
+    fs::remove(temp.path() / kPreferenceFile);
+
+    Preferences::saveInt("coins", 200);
+    Preferences::erase("missing");
+    Preferences::save();
+    EXPECT_FALSE(exists(kPreferenceFile));
+}
+
+TEST_F(StorageTest, OnlyTheOutermostTransactionSaves) {
+    const Preferences preferences;
+    {
+        const Preferences::Transaction purchase;
+        {
+            const Preferences::Transaction payment;
+            Preferences::saveInt("coins", 100);
+        }
+        EXPECT_FALSE(exists(kPreferenceFile));
+    }
+    EXPECT_TRUE(exists(kPreferenceFile));
+}
+
+TEST_F(StorageTest, AFailedSaveLeavesTheOldFileAndIsTriedAgain) {
+    const Preferences preferences;
+    Preferences::saveInt("coins", 200);
+    const auto before = DataFolder::read(kPreferenceFile);
+
+    fillDiskFor(kPreferenceFile);
+    Preferences::saveInt("coins", 300);
+    EXPECT_EQ(DataFolder::read(kPreferenceFile), before);
+
+    Preferences::save();
+    EXPECT_NE(DataFolder::read(kPreferenceFile)->find("300"), std::string::npos);
+}
+
+TEST_F(StorageTest, EveryDamagedPreferenceFileIsKeptAsideAndCountsAsMissing) {
+    const std::array<std::string, 6> damaged{"",
+                                             R"({"coins": 20)",
+                                             "[1]",
+                                             R"({"coins": 5, "big": 4294967296})",
+                                             R"({"coins": 5, "list": []})",
+                                             std::string(100'000, '[')};
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        std::ofstream(temp.path() / kPreferenceFile) << damaged[i];
+        const Preferences preferences;
+        EXPECT_FALSE(Preferences::has("coins")) << i;
+        EXPECT_FALSE(exists(kPreferenceFile)) << i;
+        EXPECT_EQ(DataFolder::read(kPreferenceFile + (".damaged" + (i == 0 ? "" : std::to_string(i + 1)))),
+                  damaged[i]);
+    }
+}
+
+constexpr int kPurse = 1'000'000;
+constexpr std::size_t kFileSize = 256 << 10;
+
+// Tells the pipe when it has saved once.
+[[noreturn]] void buyAndSaveForEver(int pipe) {
+    const Preferences preferences;
+    while (true) {
+        const int goods = Preferences::getInt("goods") + 1;
+        {
+            const Preferences::Transaction purchase;
+            Preferences::saveInt("coins", kPurse - goods);
+            DataFolder::write("goods.dat", std::string(kFileSize, static_cast<char>(goods)));
+            Preferences::saveInt("goods", goods);
+        }
+        if (pipe >= 0) close(std::exchange(pipe, -1));
+    }
+}
+
+void killWhileSaving(useconds_t delay) {
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) buyAndSaveForEver(ends[1]);
+
+    close(ends[1]);
+    char nothing = 0;
+    EXPECT_EQ(read(ends[0], &nothing, 1), 0);
+    close(ends[0]);
+    usleep(delay);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+TEST_F(StorageTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewDataWhole) {
+    for (int round = 0; round < 60; ++round) {
+        killWhileSaving(round * 50);
+
+        const Preferences preferences;
+        const int goods = Preferences::getInt("goods");
+        ASSERT_GT(goods, round);
+        ASSERT_EQ(Preferences::getInt("coins"), kPurse - goods);
+
+        // The file is written before its price, so it may be one purchase ahead but never behind.
+        const auto file = DataFolder::read("goods.dat");
+        ASSERT_TRUE(file == std::string(kFileSize, static_cast<char>(goods)) ||
+                    file == std::string(kFileSize, static_cast<char>(goods + 1)));
+    }
+}
+
+} // namespace
+} // namespace drovana
