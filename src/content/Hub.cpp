@@ -17,11 +17,10 @@ namespace {
 
 constexpr float kBallGloss = 0.2F;
 
-// TODO(wire): Assets::texture and Assets::sprite, once kits, floors and balls are all baked.
-std::vector<TexturePtr> numberedTextures(std::string_view stem, int count) {
-    std::vector<TexturePtr> textures;
-    for (int index = 0; index < count; ++index)
-        textures.push_back(Assets::findTexture(fmt::format("{}{}", stem, index)));
+std::vector<TexturePtr> itemTextures(std::string_view folder, int count) {
+    std::vector<TexturePtr> textures(count);
+    for (int item = 0; item < count; ++item)
+        textures[item] = Assets::texture(fmt::format("{}/{}", folder, item));
     return textures;
 }
 
@@ -32,11 +31,11 @@ void addDataHandler(Node& node) {
     hub.Ground = makeMaterial({.lit = false, .layer = 1}); // its light is baked, and all else stands on it
     hub.BallMaterial = makeMaterial({.gloss = kBallGloss, .reflection = 0.4F});
 
-    hub.kits = numberedTextures("kits/", BasketBallConstants::kKitCount);
-    hub.groundTextures = numberedTextures("floors/", BasketBallConstants::kStadiumCount);
-    hub.ballTextures = numberedTextures("balls/", BasketBallConstants::kBallCount);
-    for (TexturePtr& thumbnail : numberedTextures("kits/thumb", BasketBallConstants::kKitCount)) {
-        hub.kitsAvtars.push_back({.texture = std::move(thumbnail)});
+    hub.kits = itemTextures("kits", BasketBallConstants::kKitCount);
+    hub.groundTextures = itemTextures("floors", BasketBallConstants::kStadiumCount);
+    hub.ballTextures = itemTextures("balls", BasketBallConstants::kBallCount);
+    for (int kit = 0; kit < BasketBallConstants::kKitCount; ++kit) {
+        hub.kitsAvtars.push_back(Assets::sprite(fmt::format("kits/thumb{}", kit)));
     }
     hub.allflags = allFlags();
 

@@ -6,6 +6,7 @@
 #include "core/ControllerScript.h"
 #include "core/DataHandler.h"
 #include "core/GameStorage.h"
+#include "menus/MenuManager.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 
@@ -178,7 +179,7 @@ void BasketBallConstants::wcLoadtournamentStaticVariablesValue() {
 
 void BasketBallConstants::wcQuitAndResetStaticVariables() {
     wcResetWithoutSceneLoad();
-    // TODO(wire): MenuManager::state = MenuManager::MenuState::MAIN_MENU;
+    MenuManager::state = MenuManager::MenuState::MAIN_MENU;
     ControllerScript::LoadMenuScene();
 }
 
