@@ -9,7 +9,7 @@
 namespace drovana {
 namespace {
 
-constexpr std::int64_t kMeasurementInterval = 1'000'000'000; // nanoseconds
+constexpr std::int64_t kMeasurementInterval = 5'000'000'000; // nanoseconds
 constexpr int kLargestHeapBlock = 32 << 20;                  // bytes
 
 std::int64_t steadyNanoseconds() {

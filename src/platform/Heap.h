@@ -16,7 +16,7 @@ public:
     static void disableAutomaticCollection();
     static void enableAutomaticCollection();
 
-    // Measured at most once a second, because the allocator walks its free lists to answer.
+    // Measured only every few seconds, because the allocator walks its free lists to answer.
     static std::int64_t bytesInUse();
 
     // At once, but only once for each measurement.
