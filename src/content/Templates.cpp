@@ -2,6 +2,7 @@
 
 #include "content/arena/Effects.h"
 #include "content/screens/dialogs/Dialogs.h"
+#include "content/screens/match/MatchMenus.h"
 
 namespace drovana {
 
@@ -15,6 +16,7 @@ void addTemplates(Catalog& catalog) {
     // Front end
 
     // In and after a match
+    addMatchMenus(catalog);
 
     // Competitions
 

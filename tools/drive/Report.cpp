@@ -1,5 +1,6 @@
 #include "drive/Report.h"
 
+#include "drive/MatchReport.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Format.h"
 
@@ -10,10 +11,6 @@ Json toPixels(const Rect& rect) {
     const ivec2 corner = glm::round(rect.min);
     const ivec2 size = ivec2(glm::round(rect.max)) - corner;
     return {corner.x, corner.y, size.x, size.y};
-}
-
-Json reportMatch() {
-    return nullptr; // TODO(wire): the match's state
 }
 
 Json reportShooting() {
