@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Node.h"
 
 namespace drovana {
@@ -26,6 +27,8 @@ MeshPtr buildBlob() {
 
 void BlobShadow::draw(DrawList& list) const {
     static const MeshPtr kBlob = buildBlob();
+
+    if (const auto* model = node().get<Model>(); model && !model->isEnabled()) return;
 
     const vec3 position = node().position();
     const float growth = 1 + kSpread * std::max(position.y, 0.0F);

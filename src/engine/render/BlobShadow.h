@@ -4,7 +4,8 @@
 
 namespace drovana {
 
-// A soft shadow on the ground (y = 0) under its node, which spreads and fades as the node rises.
+// A soft shadow on the ground (y = 0) under its node, which spreads and fades as the node rises. It
+// hides with the node's Model, if there is one.
 class BlobShadow : public Drawable {
 public:
     explicit BlobShadow(float radius = 0.55F) : radius(radius) {}
