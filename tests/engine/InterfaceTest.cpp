@@ -152,6 +152,17 @@ TEST_F(InterfaceTest, LayersComeBeforeAgeAndADialogBlocksEvenWhileSuspended) {
     EXPECT_THAT(heard, ElementsAre("dialog", "later"));
 }
 
+TEST_F(InterfaceTest, TheSurveyLeavesOutTextsThatADialogHides) {
+    const Builder screen = canvas();
+    screen.text("behind");
+    screen.text("beside").at(kTopLeft);
+    canvas().dialog("").text("in front");
+
+    using testing::Field;
+    EXPECT_THAT(surveyTexts(),
+                ElementsAre(Field(&SurveyedText::text, "beside"), Field(&SurveyedText::text, "in front")));
+}
+
 TEST_F(InterfaceTest, TwoFingersCannotLeaveAScreenTwice) {
     const Builder row = canvas().row();
     const Action leave{"leave", [&] {

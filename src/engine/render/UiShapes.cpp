@@ -65,7 +65,7 @@ Rect spriteRect(const Picture& picture, const Rect& room) {
 
 void addPicture(UiMesh& mesh, const Placement& placement, const Picture& picture) {
     const bool isSolid = picture.fit == Picture::Fit::Solid;
-    if (!isSolid && !picture.sprite) return;
+    if (!isSolid && picture.sprite.size().x <= 0) return;
 
     const Rect room = snapped(placement.widget->padding.inside(placement.rect), placement.toPixels);
     const Rect whole = spriteRect(picture, room);

@@ -8,6 +8,7 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Stick.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/Widget.h"
@@ -26,6 +27,17 @@ std::string firstText(const Node& node) {
         if (std::string text = firstText(*child); !text.empty()) return text;
     }
     return {};
+}
+
+// By a solid plate of a higher canvas, such as a dialog's box.
+bool isCovered(const Layout& layout, const Placement& text, const Rect& pixels) {
+    constexpr float kSolid = 0.9F;
+    const Placement* end = layout.placements().data() + layout.placements().size();
+    return std::any_of(&text + 1, end, [&](const Placement& above) {
+        const Panel* panel = above.canvas != text.canvas ? above.node->get<Panel>() : nullptr;
+        return panel && std::min(panel->style.top.a, panel->style.bottom.a) * above.opacity >= kSolid &&
+               !above.pixels().intersection(above.clip).intersection(pixels).isEmpty();
+    });
 }
 
 // Of the nearest template that the node is part of.
@@ -58,7 +70,8 @@ std::vector<SurveyedText> surveyTexts() {
         const TextBlock block = TextBlock::fitted(*label, placement.widget->padding.inside(placement.rect));
         const Rect whole = placement.toPixels(block.bounds);
         const Rect shown = whole.intersection(placement.clip);
-        if (!shown.isEmpty()) texts.push_back({label->text, shown, !block.fits || shown != whole});
+        if (shown.isEmpty() || isCovered(layout, placement, shown)) continue;
+        texts.push_back({label->text, shown, !block.fits || shown != whole});
     }
     return texts;
 }

@@ -32,7 +32,7 @@ struct SurveyedStick {
 // The buttons that a touch at the centre of their rectangle would press.
 std::vector<SurveyedButton> surveyButtons();
 
-// Icons are not texts.
+// Leaves out icons, and texts that a dialog's box lies on.
 std::vector<SurveyedText> surveyTexts();
 
 // The templates that have a running canvas.
