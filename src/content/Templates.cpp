@@ -3,6 +3,7 @@
 #include "content/arena/Effects.h"
 #include "content/screens/dialogs/Dialogs.h"
 #include "content/screens/match/MatchMenus.h"
+#include "content/screens/results/ResultScreens.h"
 
 namespace drovana {
 
@@ -17,6 +18,7 @@ void addTemplates(Catalog& catalog) {
 
     // In and after a match
     addMatchMenus(catalog);
+    addResultScreens(catalog);
 
     // Competitions
 

@@ -13,6 +13,7 @@ inline constexpr const char* kTeamUpgrades = "Menus/TeamUpgradeMenu";
 inline constexpr const char* kTutorGuide = "Menus/TutorGuide";
 inline constexpr const char* kTutorialPages = "Menus/TutorialMenu";
 inline constexpr const char* kVersus = "Menus/VersusMenu";
+inline constexpr const char* kWorldCupMatchEnd = "Menus/WorldCupMatchEndMenu";
 inline constexpr const char* kWorldMap = "Menus/MapSelectionMenu";
 
 } // namespace drovana::screens

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "content/kit/Builder.h"
+
+namespace drovana {
+
+class MatchEndScreen;
+
+// The places that an end screen fills in itself.
+struct ResultLayout {
+    Builder buttons; // a row, empty so far; the main button comes last
+    Builder versus;  // the text between the two teams
+    Builder note;    // a hidden line of text under them
+};
+
+// Builds the verdict on the last match, the reward, the score and the OK button, and wires them to `screen`.
+// The occasion is a short line above the verdict.
+ResultLayout buildResultLayout(Builder ui, MatchEndScreen& screen, std::string occasion);
+
+// Two teams and a final score, for an end screen's sample state.
+void setSampleResult(int own, int opponent);
+
+} // namespace drovana

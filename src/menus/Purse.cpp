@@ -1,0 +1,28 @@
+#include "menus/Purse.h"
+
+#include "core/BasketBallConstants.h"
+#include "menus/dialogs/CoinsAlertMenuListener.h"
+#include "menus/dialogs/HeaderBarListener.h"
+#include "platform/Preferences.h"
+
+namespace drovana {
+
+void Purse::earn(int coins) {
+    BasketBallConstants::updateCoins(BasketBallConstants::getCoins() + coins);
+    HeaderBarListener::refresh();
+}
+
+bool Purse::buy(std::string itemName, int price, const std::function<void()>& deliver) {
+    const int coins = BasketBallConstants::getCoins();
+    if (coins < price) {
+        CoinsAlertMenuListener::open(std::move(itemName), price);
+        return false;
+    }
+    const Preferences::Transaction transaction;
+    BasketBallConstants::updateCoins(coins - price);
+    deliver();
+    HeaderBarListener::refresh();
+    return true;
+}
+
+} // namespace drovana
