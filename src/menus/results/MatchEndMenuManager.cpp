@@ -27,7 +27,8 @@ void unlockCountry(std::string_view continent, int index) {
 void advanceWorldTour() {
     const DataHandler& hub = *DataHandler::instance;
     const auto* continent = std::find(kTour.begin(), kTour.end(), hub.selectedContinent);
-    if (continent == kTour.end() || hub.selectedCountry != std::ssize(ControllerScript::teamsOf(*continent))) {
+    if (continent == kTour.end() ||
+        hub.selectedCountry != std::ssize(ControllerScript::teamsOf(*continent))) {
         unlockCountry(hub.selectedContinent, hub.selectedCountry);
         Log::info("country:{}", hub.selectedCountry);
     } else if (const auto* next = continent + 1; next != kTour.end()) {
@@ -46,7 +47,8 @@ const char* nameOf(GameMode mode) {
 
 void MatchEndMenuManager::settle(MatchResult result) {
     const GameMode mode = GameModeManager::mode;
-    Log::info("{}:****************** ControllerScript.winningTeam{}", nameOf(mode), ControllerScript::winningTeam);
+    Log::info("{}:****************** ControllerScript.winningTeam{}", nameOf(mode),
+              ControllerScript::winningTeam);
     if (DataHandler::isSimulate) Log::info("My: {} ppt Other: {} ppt", result.own, result.opponent);
 
     isPlayerWonMatch = !result.isLoss();
@@ -54,7 +56,8 @@ void MatchEndMenuManager::settle(MatchResult result) {
 
     pay(DataHandler::instance->CoinsEarnQuickMatchWin);
     if (mode == GameMode::WORLDMAP) advanceWorldTour();
-    // TODO(wire): if (mode == GameMode::STORY) StoryModeConstants::unlockLevel(StoryModeConstants::levelNumber);
+    // TODO(wire): if (mode == GameMode::STORY)
+    // StoryModeConstants::unlockLevel(StoryModeConstants::levelNumber);
 }
 
 } // namespace drovana

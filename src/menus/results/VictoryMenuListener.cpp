@@ -40,7 +40,8 @@ void VictoryMenuListener::present(const char* title, int prize) {
 // The other competitions leave their end screen under the trophy.
 void VictoryMenuListener::Destroy() {
     node().root().destroy();
-    if (GameModeManager::mode != GameMode::WORLDCUP && GameModeManager::mode != GameMode::QUARTERFINAL) return;
+    if (GameModeManager::mode != GameMode::WORLDCUP && GameModeManager::mode != GameMode::QUARTERFINAL)
+        return;
     Time::setScale(1);
     ControllerScript::LoadMenuScene();
 }

@@ -14,8 +14,8 @@ public:
     Ref<Label> text;
     Ref<Label> winningPrize;
 
-    // Opens the screen. `storeFinishedRun` writes the preferences which keep the run from being won again; they
-    // reach the disk together with the prize, so that it is neither lost nor paid twice.
+    // Opens the screen. `storeFinishedRun` writes the preferences which keep the run from being won again;
+    // they reach the disk together with the prize, so that it is neither lost nor paid twice.
     static void award(const std::function<void()>& storeFinishedRun);
 
     void Destroy();

@@ -19,7 +19,8 @@ constexpr std::array kConfettiColors{kGold, kOrange, kSky, kWhite, kGreen, kRed}
 
 // Calls back with the share of the period that has gone by.
 void cycle(Node& node, float period, std::function<void(float)> apply) {
-    tweenValue(node, 0, 1, {.duration = period, .ease = Ease::Linear, .loop = Tween::Loop::Repeat, .inRealTime = true},
+    tweenValue(node, 0, 1,
+               {.duration = period, .ease = Ease::Linear, .loop = Tween::Loop::Repeat, .inRealTime = true},
                std::move(apply));
 }
 
@@ -44,7 +45,10 @@ void addScrap(Builder sky, RandomSequence& random, Color color) {
 Builder addRibbon(Builder parent, std::string word, Color color) {
     const Builder ribbon = parent.row(10).named("Ribbon").size(kFit, 108);
     const auto band = [&](float alpha) {
-        return PanelStyle{.top = lighter(color, 0.2F).withAlpha(alpha), .bottom = darker(color, 0.15F).withAlpha(alpha), .radius = 4, .slant = kSlant};
+        return PanelStyle{.top = lighter(color, 0.2F).withAlpha(alpha),
+                          .bottom = darker(color, 0.15F).withAlpha(alpha),
+                          .radius = 4,
+                          .slant = kSlant};
     };
     ribbon.stack().width(34).plate(band(0.3F));
     ribbon.stack().width(44).plate(band(0.6F)).margin({-22, 0});
@@ -56,15 +60,18 @@ Builder addRibbon(Builder parent, std::string word, Color color) {
 }
 
 Builder addSunburst(Builder parent, float size, Color color) {
-    const Builder rays = parent.picture(Assets::sprite("results/rays")).floating().size(size, size).color(color);
-    cycle(rays.node(), kTurnTime, [rays](float share) { rays.node().local.rotation = rotationAbout(kForward, share * 360); });
+    const Builder rays =
+        parent.picture(Assets::sprite("results/rays")).floating().size(size, size).color(color);
+    cycle(rays.node(), kTurnTime,
+          [rays](float share) { rays.node().local.rotation = rotationAbout(kForward, share * 360); });
     return rays;
 }
 
 void addConfetti(Builder parent) {
     const Builder sky = parent.stack().named("Confetti").floating().fill().opacity(0.85F);
     RandomSequence random(7);
-    for (int i = 0; i < kConfettiCount; ++i) addScrap(sky, random, kConfettiColors[i % kConfettiColors.size()]);
+    for (int i = 0; i < kConfettiCount; ++i)
+        addScrap(sky, random, kConfettiColors[i % kConfettiColors.size()]);
 }
 
 } // namespace drovana

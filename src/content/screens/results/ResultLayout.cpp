@@ -87,7 +87,9 @@ void setSampleResult(int own, int opponent) {
     ControllerScript::team1Name = hub.mySelectedTeam = "Brazil";
     ControllerScript::team2Name = "South Africa";
     ControllerScript::matchDraw = result.isDraw();
-    ControllerScript::winningTeam = result.isWin() ? hub.mySelectedTeam : result.isLoss() ? ControllerScript::team2Name : "";
+    ControllerScript::winningTeam = result.isWin()    ? hub.mySelectedTeam
+                                    : result.isLoss() ? ControllerScript::team2Name
+                                                      : "";
     GameStatsScript::ownTeamGoals = own;
     GameStatsScript::otherTeamGoals = opponent;
 }
