@@ -15,6 +15,8 @@
 namespace drovana {
 namespace {
 
+constexpr float kReflection = 0.38F; // of players and ball in the varnish
+constexpr float kKitGloss = 0.22F;
 constexpr float kBallGloss = 0.2F;
 
 std::vector<TexturePtr> itemTextures(std::string_view folder, int count) {
@@ -26,10 +28,10 @@ std::vector<TexturePtr> itemTextures(std::string_view folder, int count) {
 
 void addDataHandler(Node& node) {
     auto& hub = node.add<DataHandler>();
-    hub.playerKit = makeMaterial();
-    hub.enemyKit = makeMaterial();
+    hub.playerKit = makeMaterial({.gloss = kKitGloss, .reflection = kReflection});
+hub.enemyKit = makeMaterial(*hub.playerKit);
     hub.Ground = makeMaterial({.lit = false, .layer = 1}); // its light is baked, and all else stands on it
-    hub.BallMaterial = makeMaterial({.gloss = kBallGloss, .reflection = 0.4F});
+    hub.BallMaterial = makeMaterial({.gloss = kBallGloss, .reflection = kReflection});
 
     hub.kits = itemTextures("kits", BasketBallConstants::kKitCount);
     hub.groundTextures = itemTextures("floors", BasketBallConstants::kStadiumCount);

@@ -3,6 +3,8 @@
 #include "engine/render/Model.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Particles.h"
+#include "engine/render/TextModel.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -97,6 +99,60 @@ TEST_F(RendererTest, TheHighestRunningCameraDrawsAtEitherQuality) {
     camera.setEnabled(false);
     Renderer(Quality::Fine).draw(kSize);
     EXPECT_EQ(context.capture().at(kMiddle), kGreen);
+}
+
+TEST_F(RendererTest, ANarrowScreenKeepsTheSidesOfTheView) {
+    const auto clip = [&](float aspect) {
+        const vec4 point = camera.worldToClip(aspect) * vec4(3, 2, 10, 1);
+        return vec2(point) / point.w;
+    };
+    EXPECT_NEAR(clip(4.0F / 3).x, clip(16.0F / 9).x, 1e-5F);
+    EXPECT_NEAR(clip(21.0F / 9).y, clip(16.0F / 9).y, 1e-5F);
+}
+
+TEST_F(RendererTest, TheGroundMirrorsWhatStandsOnIt) {
+    camera.node().setPosition({0, 1, 0});
+    addCard({0, 0, 4}, {.color = kBlue}).node().local.rotation = rotationAbout(kRight, 90);
+    Model& card = addCard({0, 0, 5}, {.color = kRed});
+    MeshBuilder standing;
+    standing.quad({-1, 0, 0}, {-1, 1, 0}, {1, 1, 0}, {1, 0, 0});
+    card.mesh = standing.build();
+
+    const ivec2 beforeItsFoot{32, 30};
+    EXPECT_EQ(picture().at(beforeItsFoot), kBlue);
+    card.material->reflection = 1;
+    EXPECT_GT(picture().at(beforeItsFoot).r, 0.5F);
+}
+
+TEST_F(RendererTest, ParticlesFollowGameTimeAlone) {
+    Node& node = createNode("Burst");
+    node.setPosition({0, 0, 5});
+    node.add<Particles>(Particles::Burst{.count = 20, .size = {0.5F}, .speed = {1, 3}});
+    const Image atBirth = picture();
+
+    tickFor(0.5F);
+    const Image inFlight = picture();
+    EXPECT_NE(inFlight.pixels, atBirth.pixels);
+
+    Time::setScale(0);
+    tickFor(1);
+    EXPECT_EQ(picture().pixels, inFlight.pixels);
+
+    Time::setScale(1);
+    tickFor(0.6F);
+    picture();
+    EXPECT_EQ(renderer.trianglesDrawn(), 0);
+}
+
+TEST_F(RendererTest, TextInTheSceneIsUprightAndFollowsItsString) {
+    Node& node = createNode("Sign");
+    node.setPosition({0, 0, 2});
+    auto& sign = node.add<TextModel>();
+    const ivec2 topOfCapitals{35, 7};
+    sign.text = "T";
+    EXPECT_GT(picture().at(topOfCapitals).r, 0.7F);
+    sign.text = "L";
+    EXPECT_EQ(picture().at(topOfCapitals), kBlack);
 }
 
 TEST(MeshBuilderTest, EveryShapeFacesOutwards) {

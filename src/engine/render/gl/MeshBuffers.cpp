@@ -36,7 +36,8 @@ void MeshBuffers::upload(std::span<const Vertex> vertices, std::span<const std::
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                  usage);
 
-    low = high = vertices.empty() ? vec3(0) : vertices.front().position;
+    uploadedIndices = static_cast<int>(indices.size());
+low = high = vertices.empty() ? vec3(0) : vertices.front().position;
     for (const Vertex& vertex : vertices) {
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);

@@ -18,7 +18,8 @@ public:
 
     void draw(int firstIndex, int count) const;
 
-    vec3 centre() const { return (low + high) * 0.5F; }
+    int indexCount() const { return uploadedIndices; }
+vec3 centre() const { return (low + high) * 0.5F; }
 
     // False only when the whole mesh lies outside the view.
     bool mayShow(const glm::mat4& meshToClip) const;
@@ -27,7 +28,8 @@ private:
     VertexArray layout;
     Buffer vertexBuffer;
     Buffer indexBuffer;
-    vec3 low{0};
+    int uploadedIndices = 0;
+vec3 low{0};
     vec3 high{0};
 };
 

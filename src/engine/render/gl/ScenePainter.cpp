@@ -23,6 +23,16 @@ glm::mat4 matrixOf(const Pose& pose) {
                       pose.scale);
 }
 
+// Those that can show in the ground, when the mesh stands on it as it was modelled.
+std::vector<std::uint16_t> lowTriangles(const Mesh& mesh) {
+const auto isLow = [&](std::uint16_t index) { return mesh.vertices[index].position.y < SurfaceShader::kReflectedHeight; };
+std::vector<std::uint16_t> low;
+for (auto first = mesh.indices.begin(); first != mesh.indices.end(); first += 3) {
+if (std::any_of(first, first + 3, isLow)) low.insert(low.end(), first, first + 3);
+}
+return low;
+}
+
 // A bent mesh stays within the boxes that its bones would carry the whole of it to.
 bool mayShow(const MeshBuffers& buffers, const glm::mat4& meshToClip, const std::vector<glm::mat4>& bones) {
     if (bones.empty()) return buffers.mayShow(meshToClip);
@@ -52,7 +62,7 @@ int ScenePainter::paint(const DrawList& list, const glm::mat4& worldToClip) {
     for (const Job& job : jobs) {
         const DrawList::Item& item = *job.item;
         const int count =
-            item.mesh ? static_cast<int>(item.mesh->indices.size()) : item.quadCount * kIndicesPerQuad;
+            item.mesh ? job.buffers->indexCount() : item.quadCount * kIndicesPerQuad;
         prepare(job, worldToClip, list.eye().position);
         job.buffers->draw(item.firstQuad * kIndicesPerQuad, count);
         indices += count;
@@ -65,7 +75,9 @@ int ScenePainter::paint(const DrawList& list, const glm::mat4& worldToClip) {
 }
 
 void ScenePainter::sweep() {
-    std::erase_if(meshes, [](const auto& entry) { return entry.first.expired(); });
+    for (MeshCache* cache : {&meshes, &reflectedParts}) {
+std::erase_if(*cache, [](const auto& entry) { return entry.first.expired(); });
+}
 }
 
 std::vector<ScenePainter::Job> ScenePainter::visibleJobs(const DrawList& list, const glm::mat4& worldToClip) {
@@ -75,7 +87,7 @@ std::vector<ScenePainter::Job> ScenePainter::visibleJobs(const DrawList& list, c
         vec3 centre = item.pose.position;
         if (!item.mesh && item.quadCount == 0) continue;
         if (item.mesh) {
-            job.buffers = &buffersOf(item.mesh);
+            job.buffers = &buffersOf(item);
             job.meshToWorld = matrixOf(item.pose);
             if (item.skin) item.skin->boneMatrices(job.bones);
             if (!mayShow(*job.buffers, worldToClip * job.meshToWorld, job.bones)) continue;
@@ -87,9 +99,12 @@ std::vector<ScenePainter::Job> ScenePainter::visibleJobs(const DrawList& list, c
     return jobs;
 }
 
-const MeshBuffers& ScenePainter::buffersOf(const MeshPtr& mesh) {
-    const auto [entry, isNew] = meshes.try_emplace(mesh);
-    if (isNew) entry->second.upload(mesh->vertices, mesh->indices, GL_STATIC_DRAW);
+const MeshBuffers& ScenePainter::buffersOf(const DrawList::Item& item) {
+const auto [entry, isNew] = (item.isReflection ? reflectedParts : meshes).try_emplace(item.mesh);
+if (isNew) {
+const Mesh& mesh = *item.mesh;
+entry->second.upload(mesh.vertices, item.isReflection ? lowTriangles(mesh) : mesh.indices, GL_STATIC_DRAW);
+}
     return entry->second;
 }
 

@@ -29,14 +29,17 @@ private:
         float distance = 0;
     };
 
-    std::vector<Job> visibleJobs(const DrawList& list, const glm::mat4& worldToClip);
-    const MeshBuffers& buffersOf(const MeshPtr& mesh);
+    using MeshCache = std::map<std::weak_ptr<const Mesh>, MeshBuffers, std::owner_less<>>;
+
+std::vector<Job> visibleJobs(const DrawList& list, const glm::mat4& worldToClip);
+    const MeshBuffers& buffersOf(const DrawList::Item& item);
     void uploadQuads(const std::vector<Vertex>& corners);
     void prepare(const Job& job, const glm::mat4& worldToClip, vec3 eye);
 
     TextureCache& textures;
     std::map<SurfaceShader::Features, SurfaceShader> shaders;
-    std::map<std::weak_ptr<const Mesh>, MeshBuffers, std::owner_less<>> meshes;
+    MeshCache meshes;
+MeshCache reflectedParts;
     MeshBuffers quads;
 };
 

@@ -32,9 +32,9 @@ out float shine;
 
 // A warm key from above, a cool fill from wherever the camera is, and the glow of the roof and the floor.
 const vec3 kToKey = normalize(vec3(-0.42, 0.84, 0.34));
-const vec3 kKey = vec3(0.56, 0.50, 0.41);
-const vec3 kFill = vec3(0.24, 0.26, 0.30);
-const vec3 kRoof = vec3(0.42, 0.45, 0.52);
+const vec3 kKey = vec3(0.52, 0.47, 0.39);
+const vec3 kFill = vec3(0.29, 0.29, 0.31);
+const vec3 kRoof = vec3(0.38, 0.40, 0.46);
 const vec3 kFloor = vec3(0.44, 0.35, 0.30);
 
 vec4 boneRow(int row) {
@@ -69,9 +69,9 @@ void main() {
     float key = max(dot(n, kToKey) * 0.85 + 0.15, 0.0);
     paint.rgb *= mix(kFloor, kRoof, n.y * 0.5 + 0.5) + kKey * key + kFill * frontal;
 
-    float rim = pow(max(1.0 - frontal, 0.0), 3.0) * (n.y * 0.5 + 0.5);
+    float rim = pow(max(1.0 - frontal, 0.0), 3.0) * (n.y * 0.4 + 0.6);
     float glint = pow(max(dot(n, normalize(kToKey + toEye)), 0.0), 24.0);
-    shine = (rim * (0.16 + 0.2 * gloss) + glint * gloss * 0.45) * paint.a;
+    shine = (rim * (0.24 + 0.2 * gloss) + glint * gloss * 0.45) * paint.a;
 #endif
     shade = vec4(paint.rgb * paint.a, paint.a * coverage);
 }

@@ -14,7 +14,7 @@ namespace drovana::gl {
 // its own, so that a pixel costs no more than one texel and one multiply-add.
 class SurfaceShader {
 public:
-    static constexpr float kReflectedHeight = 1.1F; // what is higher does not show in the ground
+    static constexpr float kReflectedHeight = 0.95F; // what is higher does not show in the ground
 
     struct Features {
         bool lit = false;
