@@ -29,7 +29,7 @@ std::vector<TexturePtr> itemTextures(std::string_view folder, int count) {
 void addDataHandler(Node& node) {
     auto& hub = node.add<DataHandler>();
     hub.playerKit = makeMaterial({.gloss = kKitGloss, .reflection = kReflection});
-hub.enemyKit = makeMaterial(*hub.playerKit);
+    hub.enemyKit = makeMaterial(*hub.playerKit);
     hub.Ground = makeMaterial({.lit = false, .layer = 1}); // its light is baked, and all else stands on it
     hub.BallMaterial = makeMaterial({.gloss = kBallGloss, .reflection = kReflection});
 

@@ -1,9 +1,8 @@
-#include "content/arena/Scenery.h"
-
 #include <set>
 
 #include "content/arena/Court.h"
 #include "content/arena/Net.h"
+#include "content/arena/Scenery.h"
 #include "content/arena/Stadium.h"
 #include "core/BasketBallConstants.h"
 #include "core/DataHandler.h"
@@ -55,7 +54,8 @@ TEST_F(SceneryTest, EachFloorBringsSeatsOfItsOwn) {
 
 TEST_F(SceneryTest, EffectsRemoveThemselves) {
     const DataHandler& hub = *DataHandler::instance;
-    for (const TemplateName& name : {hub.ExplosionBolt, hub.cashExplodeEffect, TemplateName("Prefabs/BlockExplosive")}) {
+    for (const TemplateName& name :
+         {hub.ExplosionBolt, hub.cashExplodeEffect, TemplateName("Prefabs/BlockExplosive")}) {
         const Ref<Node> effect = instantiate(name);
         ASSERT_TRUE(effect) << name;
         EXPECT_TRUE(eventually([&] { return !effect; }, 6)) << name;

@@ -37,7 +37,7 @@ void MeshBuffers::upload(std::span<const Vertex> vertices, std::span<const std::
                  usage);
 
     uploadedIndices = static_cast<int>(indices.size());
-low = high = vertices.empty() ? vec3(0) : vertices.front().position;
+    low = high = vertices.empty() ? vec3(0) : vertices.front().position;
     for (const Vertex& vertex : vertices) {
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);

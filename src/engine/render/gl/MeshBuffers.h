@@ -19,7 +19,7 @@ public:
     void draw(int firstIndex, int count) const;
 
     int indexCount() const { return uploadedIndices; }
-vec3 centre() const { return (low + high) * 0.5F; }
+    vec3 centre() const { return (low + high) * 0.5F; }
 
     // False only when the whole mesh lies outside the view.
     bool mayShow(const glm::mat4& meshToClip) const;
@@ -29,7 +29,7 @@ private:
     Buffer vertexBuffer;
     Buffer indexBuffer;
     int uploadedIndices = 0;
-vec3 low{0};
+    vec3 low{0};
     vec3 high{0};
 };
 

@@ -25,12 +25,14 @@ glm::mat4 matrixOf(const Pose& pose) {
 
 // Those that can show in the ground, when the mesh stands on it as it was modelled.
 std::vector<std::uint16_t> lowTriangles(const Mesh& mesh) {
-const auto isLow = [&](std::uint16_t index) { return mesh.vertices[index].position.y < SurfaceShader::kReflectedHeight; };
-std::vector<std::uint16_t> low;
-for (auto first = mesh.indices.begin(); first != mesh.indices.end(); first += 3) {
-if (std::any_of(first, first + 3, isLow)) low.insert(low.end(), first, first + 3);
-}
-return low;
+    const auto isLow = [&](std::uint16_t index) {
+        return mesh.vertices[index].position.y < SurfaceShader::kReflectedHeight;
+    };
+    std::vector<std::uint16_t> low;
+    for (auto first = mesh.indices.begin(); first != mesh.indices.end(); first += 3) {
+        if (std::any_of(first, first + 3, isLow)) low.insert(low.end(), first, first + 3);
+    }
+    return low;
 }
 
 // A bent mesh stays within the boxes that its bones would carry the whole of it to.
@@ -61,8 +63,7 @@ int ScenePainter::paint(const DrawList& list, const glm::mat4& worldToClip) {
     int indices = 0;
     for (const Job& job : jobs) {
         const DrawList::Item& item = *job.item;
-        const int count =
-            item.mesh ? job.buffers->indexCount() : item.quadCount * kIndicesPerQuad;
+        const int count = item.mesh ? job.buffers->indexCount() : item.quadCount * kIndicesPerQuad;
         prepare(job, worldToClip, list.eye().position);
         job.buffers->draw(item.firstQuad * kIndicesPerQuad, count);
         indices += count;
@@ -76,8 +77,8 @@ int ScenePainter::paint(const DrawList& list, const glm::mat4& worldToClip) {
 
 void ScenePainter::sweep() {
     for (MeshCache* cache : {&meshes, &reflectedParts}) {
-std::erase_if(*cache, [](const auto& entry) { return entry.first.expired(); });
-}
+        std::erase_if(*cache, [](const auto& entry) { return entry.first.expired(); });
+    }
 }
 
 std::vector<ScenePainter::Job> ScenePainter::visibleJobs(const DrawList& list, const glm::mat4& worldToClip) {
@@ -100,11 +101,12 @@ std::vector<ScenePainter::Job> ScenePainter::visibleJobs(const DrawList& list, c
 }
 
 const MeshBuffers& ScenePainter::buffersOf(const DrawList::Item& item) {
-const auto [entry, isNew] = (item.isReflection ? reflectedParts : meshes).try_emplace(item.mesh);
-if (isNew) {
-const Mesh& mesh = *item.mesh;
-entry->second.upload(mesh.vertices, item.isReflection ? lowTriangles(mesh) : mesh.indices, GL_STATIC_DRAW);
-}
+    const auto [entry, isNew] = (item.isReflection ? reflectedParts : meshes).try_emplace(item.mesh);
+    if (isNew) {
+        const Mesh& mesh = *item.mesh;
+        entry->second.upload(mesh.vertices, item.isReflection ? lowTriangles(mesh) : mesh.indices,
+                             GL_STATIC_DRAW);
+    }
     return entry->second;
 }
 

@@ -31,7 +31,7 @@ private:
 
     using MeshCache = std::map<std::weak_ptr<const Mesh>, MeshBuffers, std::owner_less<>>;
 
-std::vector<Job> visibleJobs(const DrawList& list, const glm::mat4& worldToClip);
+    std::vector<Job> visibleJobs(const DrawList& list, const glm::mat4& worldToClip);
     const MeshBuffers& buffersOf(const DrawList::Item& item);
     void uploadQuads(const std::vector<Vertex>& corners);
     void prepare(const Job& job, const glm::mat4& worldToClip, vec3 eye);
@@ -39,7 +39,7 @@ std::vector<Job> visibleJobs(const DrawList& list, const glm::mat4& worldToClip)
     TextureCache& textures;
     std::map<SurfaceShader::Features, SurfaceShader> shaders;
     MeshCache meshes;
-MeshCache reflectedParts;
+    MeshCache reflectedParts;
     MeshBuffers quads;
 };
 
