@@ -70,12 +70,18 @@ private:
     }
 };
 
-constexpr PanelStyle leaning(Color top, Color bottom) {
+// The leaning plate of a television graphic.
+constexpr PanelStyle broadcast(Color top, Color bottom) {
     return {.top = top, .bottom = bottom, .radius = 6, .shadowSize = 10, .slant = kSlant};
 }
 
+// Sets the top row off from the advertising boards behind it.
+void addShade(Builder ui) {
+    ui.stack().height(130).at(kTop).plate({kNight.withAlpha(0.8F), kNight.withAlpha(0)});
+}
+
 void addClock(Builder board, Announcer& announcer) {
-    const Builder box = board.column(0).size(132, 72).plate(leaning(kNavy, kNight));
+    const Builder box = board.column(0).size(132, 72).plate(broadcast(kCard.bottom, kNight));
     const Builder time = box.heading("", 44).tagged(tags::kTimer);
     announcer.clock = time.attach<ScorerTimeHUD>();
     announcer.clock->TRANSFORM_TIME = kClockSpeed;
@@ -83,12 +89,12 @@ void addClock(Builder board, Announcer& announcer) {
 }
 
 Builder addTeamPlate(Builder board) {
-    return board.row(12).size(158, 58).at(kTop).plate(leaning(lighter(kNavy, 0.06F), kNight));
+    return board.row(12).size(158, 58).at(kTop).plate(broadcast(kCard.top, kNight));
 }
 
 Builder addGoals(Builder board, Color color) {
     return board.heading("0", 50).size(78, 58).at(kTop).plate(
-        leaning(lighter(color, 0.12F), darker(color, 0.12F)));
+        broadcast(lighter(color, 0.12F), darker(color, 0.12F)));
 }
 
 void addScoreboard(Builder ui, HudManager& hud, Announcer& announcer) {
@@ -107,7 +113,7 @@ void addScoreboard(Builder ui, HudManager& hud, Announcer& announcer) {
 
 void addBreakTimer(Builder ui, HudManager& hud) {
     const Builder timer =
-        ui.row(10).size(220, 48).at(kTop, {0, 100}).plate(leaning(kRed, darker(kRed, 0.25F)));
+        ui.row(10).size(220, 48).at(kTop, {0, 100}).plate(broadcast(kRed, darker(kRed, 0.25F)));
     timer.heading("", 38).width(72);
     timer.heading("Extra time", 26);
     timer.attach<ExtraTimerHud>();
@@ -116,7 +122,7 @@ void addBreakTimer(Builder ui, HudManager& hud) {
 
 void addCaption(Builder ui, HudManager& hud, Announcer& announcer) {
     const Builder banner = ui.title("", 76).height(92).padding({56, 0}).centredOn({0.5F, 0.76F}).hidden();
-    hud.score = banner.plate(leaning(Color::hex(0xFFA133), Color::hex(0xF5640C)));
+    hud.score = banner.plate(broadcast(Color::hex(0xFFA133), Color::hex(0xF5640C)));
     announcer.banner = banner;
 }
 
@@ -215,7 +221,7 @@ Builder buildSkipOverlay(CutManager& shows) {
 }
 
 Builder addCornerButton(Builder ui, Icon icon, Action action, float fromRight) {
-    return ui.roundButton(icon, std::move(action), lighter(kNavy, 0.08F), 68)
+    return ui.roundButton(icon, std::move(action), darker(kBlue, 0.45F), 68)
         .at(kTopRight, {-kMargin - fromRight, kTopEdge});
 }
 
@@ -229,6 +235,7 @@ MatchHud buildMatchHud(InGameState& match, CutManager& shows) {
     hud.camX = ui.node().addChild("Camera x").add<Slider>();
     hud.camY = ui.node().addChild("Camera y").add<Slider>();
 
+    addShade(ui);
     addScoreboard(ui, hud, announcer);
     addBreakTimer(ui, hud);
     addSprintBar(ui, hud);

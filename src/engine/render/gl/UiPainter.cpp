@@ -39,6 +39,7 @@ void main() {
 })";
 
 constexpr float kShadowDrop = 0.06F;     // ems
+constexpr float kLongestShadow = 3;      // units
 constexpr float kSmallText = 40;         // pixels to the em, below which letters are placed finely
 constexpr float kPlacesWithinAPixel = 3; // each is a glyph of its own in the atlas
 constexpr float kOverhang = 48;          // units by which a shadow may reach beyond its widget
@@ -101,7 +102,8 @@ void UiPainter::addLabel(const Placement& placement, const Label& label) {
     mesh.begin(placement);
     if (label.shadowColor.a > 0) {
         addGlyphs(placement, block, label.typeface,
-                  {label.shadowColor * fade, label.outlineWidth, block.size * kShadowDrop});
+                  {label.shadowColor * fade, label.outlineWidth,
+                   std::min(block.size * kShadowDrop, kLongestShadow)});
     }
     if (label.outlineWidth > 0)
         addGlyphs(placement, block, label.typeface, {label.outlineColor * fade, label.outlineWidth});
