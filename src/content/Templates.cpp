@@ -3,6 +3,7 @@
 #include "content/arena/Effects.h"
 #include "content/screens/dialogs/Dialogs.h"
 #include "content/screens/match/MatchMenus.h"
+#include "content/screens/menus/MenuScreens.h"
 #include "content/screens/results/ResultScreens.h"
 
 namespace drovana {
@@ -15,6 +16,7 @@ void addTemplates(Catalog& catalog) {
     addDialogs(catalog);
 
     // Front end
+    addMenuScreens(catalog);
 
     // In and after a match
     addMatchMenus(catalog);

@@ -110,7 +110,8 @@ public:
     Builder cell(std::string text, float width = kFill) const; // of a table; one that fills is set left
     Builder icon(Icon icon, float size = 30) const;
     Builder picture(Sprite sprite = {}) const;
-    Builder backdrop() const; // the arena picture, over the whole of this node
+    Builder backdrop() const;                                // the arena picture, over the whole of this node
+    Builder spotlight(Color color, float radius = 12) const; // rays of light behind a showpiece, likewise
     Builder flag(float width = 64, Sprite sprite = {}) const;
     Builder coin(float size = 32) const;
 

@@ -95,6 +95,15 @@ Builder Builder::picture(Sprite sprite) const {
     return part;
 }
 
+Builder Builder::spotlight(Color color, float radius) const {
+    return picture(Assets::sprite("ui/spotlight"))
+        .named("Spotlight")
+        .floating()
+        .cover()
+        .color(color)
+        .rounded(radius);
+}
+
 Builder Builder::flag(float width, Sprite sprite) const {
     return picture(std::move(sprite)).named("Flag").size(width, width * 0.75F).rounded(width * 0.07F);
 }

@@ -24,8 +24,12 @@ public:
     Ref<AudioSource> audioSource; // on a node of its own, which goes when the bar has filled
     SoundClip progressIncreaseSound;
 
-    // By achievement: what lights up its tile once it is unlocked.
-    std::vector<Ref<Node>> unlockedMarks;
+    // The two looks of one achievement.
+    struct Tile {
+        Ref<Node> locked;
+        Ref<Node> unlocked;
+    };
+    std::vector<Tile> tiles; // by achievement
 
     static void progressBarHelpButton();
     void backButtonClicked();
@@ -36,6 +40,7 @@ private:
 
     void showAchievements();
     void showMatches();
+    void showProgress();
 
     float winPercentage = 0;
     int stepsFilled = 0;

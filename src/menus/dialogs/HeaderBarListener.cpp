@@ -46,7 +46,7 @@ void HeaderBarListener::updateTeam() {
 void HeaderBarListener::SettingsButtonClicked() {
     if (!findWithTag(MainMenuListener::kTag) || settings) return;
     settings = instantiate(DataHandler::instance->Menu_Settings);
-    // TODO(wire): TutorGuideMenuManager::moveTo(TutorGuideMenuManager::TutorGuideState::CHANGE_TEAM);
+    TutorGuideMenuManager::moveTo(TutorGuideMenuManager::TutorGuideState::CHANGE_TEAM);
 }
 
 void HeaderBarListener::RateUsButtonClicked() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/PerRun.h"
@@ -64,10 +62,6 @@ public:
 
     static void deleteTutorialKey();
     static void clearAll();
-
-protected:
-    // Opens that screen and closes this one.
-    void leaveFor(std::string_view screen);
 
 private:
     static inline const PerRun perRun{menuLoad};

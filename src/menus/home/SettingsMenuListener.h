@@ -34,6 +34,7 @@ private:
     static inline const PerRun perRun{alertFromSettingsMenu};
 
     void onCreate() override;
+    void onStart() override;
     void onDestroy() override;
 
     void showSound();

@@ -55,9 +55,6 @@ protected:
     // The prefix of the items' preference keys, and what the coin alert calls one of them.
     ItemShop(std::string keyPrefix, std::string itemName);
 
-    // Opens that screen and closes this one.
-    void leaveFor(const std::string& screen);
-
 private:
     virtual void apply(int item) = 0;
     virtual void onBought() {}
@@ -72,6 +69,7 @@ private:
     void choose(int item);
     void buy(int item);
     void refresh();
+    void showPreview();
 
     std::string keyPrefix;
     std::string itemName;

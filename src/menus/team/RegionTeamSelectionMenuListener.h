@@ -24,6 +24,7 @@ public:
     Ref<Node> countryList;
     Ref<Node> countryPanel; // the regions
     Ref<Node> teamPanel;    // the teams of one region
+    Ref<Node> leaveButton;  // not for a new player, who has yet to choose
     std::vector<Row> regions;
 
     // The tab is named with its region's key.
@@ -31,7 +32,7 @@ public:
     void SelectCountry(const Node& button);
     void backtoCountries();
     void backButtonClicked();
-    void setCurrentTeamIndicator();
+    static void setCurrentTeamIndicator();
 
 private:
     void onCreate() override;

@@ -66,6 +66,7 @@ void bakeEffects(const Path& folder) {
     inArena(Track(hits::board()), 0.14F, -18).save(folder / "board.ogg");
     inArena(Track(hits::bounce()).add(hits::squeak(), 0.03, 0.5F), 0.14F, -20).save(folder / "tackle.ogg");
     Track(hits::click()).setLevel(-25).save(folder / "click.ogg");
+    Track(hits::clockTick(2400)).setLevel(-34).save(folder / "progress.ogg");
     clockTicks().save(folder / "clock.ogg");
     basket(1, 2.4F).save(folder / "basket1.ogg");
     basket(2, 3).save(folder / "basket2.ogg");
