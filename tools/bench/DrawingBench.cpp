@@ -9,7 +9,6 @@
 #include "drive/Driver.h"
 #include "drive/MatchSetUp.h"
 #include "drive/ScriptedPlayer.h"
-
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "support/TempFolder.h"
@@ -56,7 +55,11 @@ void MatchPictures(benchmark::State& state) {
     state.counters["triangles"] = {static_cast<double>(triangles), benchmark::Counter::kAvgIterations};
     state.counters["most_triangles"] = mostTriangles;
 }
-BENCHMARK(MatchPictures)->Iterations(600)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MatchPictures)
+    ->Iterations(600)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // From asking for the arena to its first picture, as in the first match of a run: with every texture
 // decoded and every shader linked anew.
@@ -64,9 +67,9 @@ void ArenaToFirstPicture(benchmark::State& state) {
     Studio studio;
     for ([[maybe_unused]] auto run : state) {
         studio.driver.enterScene(scenes::kArena);
-Renderer fresh;
-fresh.draw(kScreen);
-studio.context.finish();
+        Renderer fresh;
+        fresh.draw(kScreen);
+        studio.context.finish();
     }
 }
 BENCHMARK(ArenaToFirstPicture)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);

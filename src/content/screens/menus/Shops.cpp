@@ -39,8 +39,8 @@ constexpr std::array<Ware, 13> kKits{{
     {"Steel", 1000},
 }};
 constexpr std::array<Ware, 4> kStadiums{{
-    {"Capital Arena", 250},
-    {"Seaside Court", 100},
+    {"Seaside Court", 250},
+    {"Capital Arena", 100},
     {"Midnight Dome", 600},
     {"Royal Garden", 1000},
 }};
