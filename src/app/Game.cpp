@@ -3,6 +3,9 @@
 #include "content/Templates.h"
 #include "content/scenes/Scenes.h"
 #include "core/SceneNames.h"
+#include "content/screens/services/ConsentScreen.h"
+#include "content/screens/services/HouseAdScreens.h"
+#include "platform/builtin/BuiltInServices.h"
 
 namespace drovana {
 namespace {
@@ -21,13 +24,27 @@ Catalog makeCatalog() {
 
 } // namespace
 
+// The built-in providers, and the screens through which they show themselves.
+struct Game::OutsideServices : Tracked {
+    explicit OutsideServices(const Options& options)
+        : providers({options.configFile, options.scripted}, adScreens, consentScreen) {}
+
+    HouseAdScreens adScreens;
+    ConsentScreen consentScreen;
+    BuiltInServices providers;
+};
+
 Game::Game(const Options& options)
     : dataFolder(options.dataFolder),
       wallClock(options.scripted ? WallClock::Kind::Scripted : WallClock::Kind::Real),
       haptics(options.scripted ? nullptr : Haptics::findMotor()),
+      services(std::make_unique<OutsideServices>(options)),
       engine(makeCatalog(), options.engine) {
+    engine.serviceCallbacks.subscribe(*services, [this] { services->providers.tick(); });
     engine.start();
 }
+
+Game::~Game() = default;
 
 void Game::tick() {
     wallClock.tick(1.0 / Time::kTicksPerSecond);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/Engine.h"
 #include "platform/DataFolder.h"
@@ -26,15 +27,19 @@ public:
 
     // Loads the first scene. Throws SetupError.
     explicit Game(const Options& options);
+    ~Game();
 
     void tick();
 
 private:
+    struct OutsideServices;
+
     DataFolder dataFolder;
     Preferences preferences;
     WallClock wallClock;
     Haptics haptics;
     Heap heap;
+    std::unique_ptr<OutsideServices> services;
     Engine engine; // last, because its components use the services until they are gone
 };
 

@@ -5,6 +5,7 @@
 #include "content/screens/match/MatchMenus.h"
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/results/ResultScreens.h"
+#include "content/screens/services/ServiceScreens.h"
 
 namespace drovana {
 
@@ -27,6 +28,12 @@ void addTemplates(Catalog& catalog) {
     // Training and shooting
 
     // Ads and services
+    addStartUpScreens(catalog);
+    addRatingDialogs(catalog);
+    addOfferPopUp(catalog);
+    addHouseAds(catalog);
+    addAdDialogs(catalog);
+    addAdsSettings(catalog);
 }
 
 } // namespace drovana

@@ -41,6 +41,7 @@ inline constexpr float kTopBarHeight = 96;
 inline constexpr float kFooterHeight = 96;
 inline constexpr float kHeaderWidth = 520;
 inline constexpr vec2 kBannerStrip{480, 64};   // bottom centre; nothing but the banner ad may enter it
+inline constexpr vec2 kMrecSize{360, 300};     // centred, inside the inactivity menu
 inline constexpr vec2 kLargestBody{1400, 620}; // the smallest is 1224 x 520
 
 constexpr Color lighter(Color color, float amount) {

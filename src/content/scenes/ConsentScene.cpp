@@ -1,11 +1,13 @@
+#include "content/kit/Builder.h"
 #include "content/scenes/Scenes.h"
-#include "core/SceneNames.h"
 #include "engine/scene/Scene.h"
+#include "services/startup/GoogleAppTracking.h"
 
 namespace drovana {
 
 void buildConsentScene() {
-    loadScene(scenes::kServices);
+    Builder(createNode("Backdrop")).canvas(Layer::Backdrop).plate(theme::flat(theme::kNight, 0));
+    createNode("Consent").add<GoogleAppTracking>();
 }
 
 } // namespace drovana

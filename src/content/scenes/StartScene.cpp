@@ -1,9 +1,11 @@
 #include "content/scenes/Scenes.h"
-#include "core/SceneNames.h"
+#include "content/screens/services/ServiceScreens.h"
 #include "engine/scene/Scene.h"
 
 namespace drovana {
 
-void buildStartScene() {}
+void buildStartScene() {
+    instantiate(screens::kStartMenu);
+}
 
 } // namespace drovana

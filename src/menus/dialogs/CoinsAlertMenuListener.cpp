@@ -8,6 +8,8 @@
 #include "menus/MenuManager.h"
 #include "menus/dialogs/PopIn.h"
 #include "platform/Log.h"
+#include "services/ads/AdController.h"
+#include "services/rewards/PluginCallBacksManager.h"
 
 namespace drovana {
 
@@ -53,8 +55,10 @@ void CoinsAlertMenuListener::CancelButtonClicked() {
 
 void CoinsAlertMenuListener::WatchVideoAdsClicked() {
     Log::info("Watch Video Ad");
-    // TODO(wire): if (AdController::instance) { PluginCallBacksManager::rewardCurrentState = CoinAlertReward;
-    // ShowAd(REWARDED); }
+    if (AdController::instance) {
+        PluginCallBacksManager::rewardCurrentState = PluginCallBacksManager::AdRewardStates::CoinAlertReward;
+        AdController::instance->ShowAd(AdController::AdType::REWARDED);
+    }
     node().root().destroy();
 }
 

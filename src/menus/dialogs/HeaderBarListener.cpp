@@ -10,6 +10,7 @@
 #include "engine/ui/Picture.h"
 #include "menus/home/MainMenuListener.h"
 #include "menus/onboarding/TutorGuideMenuManager.h"
+#include "platform/services/Links.h"
 
 namespace drovana {
 
@@ -51,11 +52,11 @@ void HeaderBarListener::SettingsButtonClicked() {
 
 void HeaderBarListener::RateUsButtonClicked() {
     ControllerScript::userHasRatedApp();
-    // TODO(wire): Links::openStorePage();
+    Links::openStorePage();
 }
 
 void HeaderBarListener::MoreGamesButtonClicked() {
-    // TODO(wire): Links::openDeveloperPage();
+    Links::openDeveloperPage();
 }
 
 } // namespace drovana

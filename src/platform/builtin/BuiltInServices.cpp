@@ -28,7 +28,7 @@ BuiltInServices::BuiltInServices(const Options& options, HouseAdView& adView, Co
     : configuration(options.configFile),
       device(makeDevice(options.scripted)),
       links(makeBrowser(options.scripted, linksNotOpened)),
-      analytics(callbacks, options.dataFolder),
+      analytics(callbacks),
       consent(callbacks, consentView),
       ads(callbacks, adView),
       remoteValues(callbacks, options.scripted ? kScriptedPatience : milliseconds(0)) {

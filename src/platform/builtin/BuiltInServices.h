@@ -17,7 +17,6 @@ namespace drovana {
 class BuiltInServices : public Current<BuiltInServices> {
 public:
     struct Options {
-        std::filesystem::path dataFolder;
         std::filesystem::path configFile;
         bool scripted = false; // a fixed device, no browser, and the debug keys on
     };

@@ -96,6 +96,7 @@ void HouseAds::presentFullScreen(AdFormat format) {
         report(format, Kind::Displayed);
         countImpression(format);
         view.showFullScreen(format, turn, [this, format] { closeFullScreen(format); });
+        if (format == AdFormat::Rewarded) view.showProgress(0, kClipLength);
     }
 }
 

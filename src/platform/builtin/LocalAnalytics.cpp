@@ -3,11 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/WallClock.h"
+#include "platform/DataFolder.h"
 
 namespace drovana {
 
-LocalAnalytics::LocalAnalytics(CallbackQueue& callbacks, const std::filesystem::path& dataFolder)
-    : callbacks(callbacks), events(dataFolder / "analytics.jsonl"), crashes(dataFolder / "crashes.jsonl") {}
+LocalAnalytics::LocalAnalytics(CallbackQueue& callbacks)
+    : callbacks(callbacks), events(DataFolder::path("analytics.jsonl")), crashes(DataFolder::path("crashes.jsonl")) {}
 
 void LocalAnalytics::checkDependencies(std::function<void(bool available)> done) {
     callbacks.post(std::move(done), events.isWritable());

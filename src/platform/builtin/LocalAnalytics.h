@@ -13,7 +13,7 @@ namespace drovana {
 // leaves the machine.
 class LocalAnalytics final : public Analytics {
 public:
-    LocalAnalytics(CallbackQueue& callbacks, const std::filesystem::path& dataFolder);
+    explicit LocalAnalytics(CallbackQueue& callbacks);
 
     void checkDependencies(std::function<void(bool available)> done) override;
     void startGamingServices(std::string environment, std::function<void(bool started)> done) override;

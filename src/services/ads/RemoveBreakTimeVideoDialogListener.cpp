@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tween.h"
+#include "menus/dialogs/PopIn.h"
 #include "services/ads/AdController.h"
 
 namespace drovana {
@@ -13,7 +13,7 @@ constexpr float kOpeningTime = 0.6F; // seconds
 } // namespace
 
 void RemoveBreakTimeVideoDialogListener::onCreate() {
-    scaleFrom(*alertBoxBody, vec3(0), {.duration = kOpeningTime, .inRealTime = true});
+    popIn(*alertBoxBody, kOpeningTime);
     after(kOpeningTime, &RemoveBreakTimeVideoDialogListener::pauseGame);
     if (AdController::instance) AdController::instance->ShowAd(AdController::AdType::INTERSTITIAL);
 }

@@ -16,9 +16,7 @@ void IOSRateMenuSupportManager::onStart() {
     showLoading(true);
 }
 
-// The frame of the button's press still runs, and must not pause the game again.
 void IOSRateMenuSupportManager::onFrame() {
-    if (node().isBeingDestroyed()) return;
     Time::setScale(0);
     if (timer >= 0) {
         timer -= kTimerRate * Time::kTickLength;
@@ -33,8 +31,12 @@ void IOSRateMenuSupportManager::showLoading(bool isLoading) {
 }
 
 void IOSRateMenuSupportManager::okButtonCLicked() {
-    Time::setScale(1);
     node().destroy();
+}
+
+// Not in the button's handler: the frame that follows it would pause the game again.
+void IOSRateMenuSupportManager::onDestroy() {
+    Time::setScale(1);
 }
 
 } // namespace drovana

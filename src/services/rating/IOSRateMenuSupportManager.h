@@ -17,6 +17,7 @@ public:
 private:
     void onStart() override;
     void onFrame() override;
+    void onDestroy() override;
 
     void showLoading(bool isLoading);
 

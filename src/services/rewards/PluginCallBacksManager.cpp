@@ -1,7 +1,6 @@
 #include "services/rewards/PluginCallBacksManager.h"
 
 #include "core/BasketBallConstants.h"
-#include "core/DataHandler.h"
 #include "core/SceneNames.h"
 #include "engine/scene/Scene.h"
 #include "menus/dialogs/AlertDialogManager.h"
@@ -63,9 +62,10 @@ void PluginCallBacksManager::GaveReward() {
 
 void PluginCallBacksManager::NoRewardedVideo() {
     Log::info("No Rewarded Video");
-    AlertDialogManager::descriptionText = "No Rewarded Ad Available";
-    AlertDialogManager::enableCloseButton = false;
-    instantiate(DataHandler::instance->Menu_Alert);
+
+    // The only way out of this notice is OK, which must not confirm some earlier question again.
+    AlertDialogManager::AlertDialogConfirmButtonClicked.clear();
+    AlertDialogManager::open("No Rewarded Ad Available", false);
 }
 
 void PluginCallBacksManager::LoadScene() {
