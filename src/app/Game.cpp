@@ -2,9 +2,9 @@
 
 #include "content/Templates.h"
 #include "content/scenes/Scenes.h"
-#include "core/SceneNames.h"
 #include "content/screens/services/ConsentScreen.h"
 #include "content/screens/services/HouseAdScreens.h"
+#include "core/SceneNames.h"
 #include "platform/builtin/BuiltInServices.h"
 
 namespace drovana {

@@ -39,7 +39,8 @@ void addAdsAndAnalytics() {
     auto& analytics = node.add<VoskAnalysisManager>();
     analytics.analyticsType = VoskAnalysisManager::AnalyticsType::FIREBASE;
     analytics.OnFirebaseInitialized.subscribe(analytics, &VoskAnalysisManager::FetchFireBase);
-    analytics.OnFirebaseInitialized.subscribe(node.add<RemoteConfigManager>(), &RemoteConfigManager::FetchFireBase);
+    analytics.OnFirebaseInitialized.subscribe(node.add<RemoteConfigManager>(),
+                                              &RemoteConfigManager::FetchFireBase);
     analytics.OnRemoteConfigInitialized.subscribe(ads, &AdController::StartAdController);
 
     node.add<InappReviewManager>();
@@ -62,7 +63,8 @@ Node& addLoaders() {
 }
 
 void addSplash(Node& afterwards) {
-    const Builder ui = Builder(createNode("Splash")).canvas(Layer::Screen).plate(theme::flat(theme::kNight, 0));
+    const Builder ui =
+        Builder(createNode("Splash")).canvas(Layer::Screen).plate(theme::flat(theme::kNight, 0));
     Node& player = createNode("SplashPlayer");
     auto& splash = player.add<SplashScreenPlay>();
     splash.rawImage = ui.picture().cover();

@@ -2,13 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/WallClock.h"
 #include "platform/DataFolder.h"
+#include "platform/WallClock.h"
 
 namespace drovana {
 
 LocalAnalytics::LocalAnalytics(CallbackQueue& callbacks)
-    : callbacks(callbacks), events(DataFolder::path("analytics.jsonl")), crashes(DataFolder::path("crashes.jsonl")) {}
+    : callbacks(callbacks),
+      events(DataFolder::path("analytics.jsonl")),
+      crashes(DataFolder::path("crashes.jsonl")) {}
 
 void LocalAnalytics::checkDependencies(std::function<void(bool available)> done) {
     callbacks.post(std::move(done), events.isWritable());

@@ -26,8 +26,15 @@ void buildInactivityMenu(Builder ui) {
     const Builder words = box.column(4).height(kBandHeight);
     words.title("Time-out");
     words.caption("The game is paused until you are back.", 20);
-    box.stack().size(kMrecSize.x, kMrecSize.y).plate(kWell).padding(kPadding).picture(Assets::sprite("ui/logo"));
-    box.stack().height(kBandHeight).primaryButton(Icon::Play, "Game on", ACTION(menu, GameOnClicked)).width(kMrecSize.x);
+    box.stack()
+        .size(kMrecSize.x, kMrecSize.y)
+        .plate(kWell)
+        .padding(kPadding)
+        .picture(Assets::sprite("ui/logo"));
+    box.stack()
+        .height(kBandHeight)
+        .primaryButton(Icon::Play, "Game on", ACTION(menu, GameOnClicked))
+        .width(kMrecSize.x);
 }
 
 void buildBreakTimeDialog(Builder ui) {
@@ -50,7 +57,8 @@ void addTestGroup(Builder grid, const char* name, const std::vector<TestButton>&
     group.caption(name).left();
     const Builder row = group.row(8);
     for (const auto& [icon, text, action] : buttons) {
-        const Builder button = row.button(icon, text, action).size(kFill, kTouchSize).asRow(6).padding({6, 0, 6, 4});
+        const Builder button =
+            row.button(icon, text, action).size(kFill, kTouchSize).asRow(6).padding({6, 0, 6, 4});
         Ref<Label>(button)->size = 24;
     }
 }
@@ -61,7 +69,9 @@ void buildAdTestPanel(Builder ui) {
     screen.back({"closePanel", [root = Ref<Node>(ui)] { root->destroy(); }});
     const Builder grid = screen.asColumn(10).grid(3, 10);
     const auto addPlacedUnit = [&](const char* name, Action show, Action hide, Action destroy) {
-        addTestGroup(grid, name, {{Icon::Play, "Show", show}, {Icon::Ban, "Hide", hide}, {Icon::Trash, "Destroy", destroy}});
+        addTestGroup(
+            grid, name,
+            {{Icon::Play, "Show", show}, {Icon::Ban, "Hide", hide}, {Icon::Trash, "Destroy", destroy}});
     };
     const auto addFullScreenUnit = [&](const char* name, Action request, Action show) {
         addTestGroup(grid, name, {{Icon::Refresh, "Request", request}, {Icon::Play, "Show", show}});
@@ -76,7 +86,8 @@ void buildAdTestPanel(Builder ui) {
     addFullScreenUnit("Rewarded", ACTION(test, RequestRewardedAd), ACTION(test, ShowRewardedAd));
     addFullScreenUnit("Rewarded interstitial", ACTION(test, RequestRewardedInterstitialAd),
                       ACTION(test, ShowRewardedInterstitialAd));
-    addTestGroup(grid, "Rewarded video", {{Icon::Question, "Is one ready?", ACTION(test, CheckAndShowRewardedAd)}});
+    addTestGroup(grid, "Rewarded video",
+                 {{Icon::Question, "Is one ready?", ACTION(test, CheckAndShowRewardedAd)}});
     addTestGroup(grid, "Rating", {{Icon::Star, "Prompt", ACTION(test, ShowRateUs)}});
     test.debugText = screen.well().grow().text("The last log line shows here.", kCaptionSize);
 }

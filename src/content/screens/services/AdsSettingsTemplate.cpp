@@ -5,8 +5,14 @@
 namespace drovana {
 namespace {
 
-constexpr AdsControl kEverything{.AdDelay = 1, .banner = true, .adaptiveBanner = true, .native = true, .staticAd = true,
-    .interstitialAd = true, .RewardedAd = true, .RewardedInterstitialAd = true};
+constexpr AdsControl kEverything{.AdDelay = 1,
+                                 .banner = true,
+                                 .adaptiveBanner = true,
+                                 .native = true,
+                                 .staticAd = true,
+                                 .interstitialAd = true,
+                                 .RewardedAd = true,
+                                 .RewardedInterstitialAd = true};
 constexpr AdsControl kNoMrec{.AdDelay = 1, .banner = true, .interstitialAd = true, .RewardedAd = true};
 constexpr AdsControl kRewardedOnly{.AdDelay = 1, .RewardedAd = true};
 

@@ -44,7 +44,8 @@ void buildBanner(Builder place, const Promotion& promotion, float width) {
 }
 
 void buildMrec(Builder place, const Promotion& promotion, Color background) {
-    const Builder frame = place.stack().size(kMrecSize.x, kMrecSize.y).plate(flat(background)).padding(3).blocking();
+    const Builder frame =
+        place.stack().size(kMrecSize.x, kMrecSize.y).plate(flat(background)).padding(3).blocking();
     const Builder card = frame.column(2).plate(tinted(promotion.color)).padding({12, 8, 12, 14});
     const Builder stage = card.stack().grow();
     addRays(stage, 240, kWhite.withAlpha(0.7F));
@@ -125,11 +126,14 @@ void addHouseAds(Catalog& catalog) {
 void HouseAdScreens::showPlaced(AdFormat format, int turn, const AdNetwork::Placement& placement) {
     Ref<Node>& canvas = placed(format);
     World::current().construct([&] {
-        if (!canvas) canvas = Builder(createNode(format == AdFormat::Banner ? "BannerAd" : "MrecAd")).canvas(Layer::Overlay);
+        if (!canvas)
+            canvas = Builder(createNode(format == AdFormat::Banner ? "BannerAd" : "MrecAd"))
+                         .canvas(Layer::Overlay);
         canvas->keepAcrossScenes();
         for (Node* earlier : canvas->children()) earlier->destroy();
 
-        const Builder place = Builder(*canvas).stack().fit().at(kAnchors[static_cast<int>(placement.position)]);
+        const Builder place =
+            Builder(*canvas).stack().fit().at(kAnchors[static_cast<int>(placement.position)]);
         const Promotion& promotion = Promotion::inTurn(promotionFor(format, turn));
         if (format == AdFormat::Banner) {
             buildBanner(place, promotion, static_cast<float>(placement.width));
@@ -142,7 +146,8 @@ void HouseAdScreens::showPlaced(AdFormat format, int turn, const AdNetwork::Plac
 
 void HouseAdScreens::showFullScreen(AdFormat format, int turn, std::function<void()> close) {
     FullScreenAd::turn = promotionFor(format, turn);
-    const Ref<Node> root = instantiate(format == AdFormat::Rewarded ? screens::kRewardedAd : screens::kInterstitialAd);
+    const Ref<Node> root =
+        instantiate(format == AdFormat::Rewarded ? screens::kRewardedAd : screens::kInterstitialAd);
     root->keepAcrossScenes();
     fullScreen = root->get<FullScreenAd>();
     fullScreen->onClose = std::move(close);

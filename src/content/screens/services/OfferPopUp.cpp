@@ -26,18 +26,42 @@ struct Bundle {
 
 // In the order of InAppState.
 constexpr Bundle kBundles[] = {
-    {&Offer::removeAdsData, "RemoveAds", 5, "No more banners or ad breaks, for good. Reward videos stay your choice.",
-     kBlue, {"offers/no_ads"}},
-    {&Offer::kitsData, "AllKits", 6, "All thirteen kits at once, to wear in every mode.",
-     kPurple, {"kits/thumb5", "kits/thumb2", "kits/thumb8"}},
-    {&Offer::ballsData, "AllBalls", 4, "All seven balls at once, from neon to pure gold.",
-     kTeal, {"balls/thumb6", "balls/thumb4", "balls/thumb3"}},
-    {&Offer::stadiumData, "AllStadiums", 3, "All four stadiums at once. Choose your home court.",
-     kBlue, {"floors/thumb2", "floors/thumb1", "floors/thumb3"}},
-    {&Offer::premiumData, "Premium", 12, "No ads, every kit, ball and stadium, and one entry to each competition.",
-     kPurple, {"offers/premium"}},
-    {&Offer::coins200Data, "Coins", 3, "A pile of coins for kits, upgrades and entry fees.",
-     kGreen, {"offers/coins"}},
+    {&Offer::removeAdsData,
+     "RemoveAds",
+     5,
+     "No more banners or ad breaks, for good. Reward videos stay your choice.",
+     kBlue,
+     {"offers/no_ads"}},
+    {&Offer::kitsData,
+     "AllKits",
+     6,
+     "All thirteen kits at once, to wear in every mode.",
+     kPurple,
+     {"kits/thumb5", "kits/thumb2", "kits/thumb8"}},
+    {&Offer::ballsData,
+     "AllBalls",
+     4,
+     "All seven balls at once, from neon to pure gold.",
+     kTeal,
+     {"balls/thumb6", "balls/thumb4", "balls/thumb3"}},
+    {&Offer::stadiumData,
+     "AllStadiums",
+     3,
+     "All four stadiums at once. Choose your home court.",
+     kBlue,
+     {"floors/thumb2", "floors/thumb1", "floors/thumb3"}},
+    {&Offer::premiumData,
+     "Premium",
+     12,
+     "No ads, every kit, ball and stadium, and one entry to each competition.",
+     kPurple,
+     {"offers/premium"}},
+    {&Offer::coins200Data,
+     "Coins",
+     3,
+     "A pile of coins for kits, upgrades and entry fees.",
+     kGreen,
+     {"offers/coins"}},
 };
 
 // Keeps the bar in step with the count of watched videos.
@@ -48,7 +72,8 @@ public:
 private:
     void onLateFrame() override {
         const InAppDataCollection& record = offer->offeredBundle();
-        bar->setValue(static_cast<float>(record.adCount()) / static_cast<float>(record.InAppTotalRequiredAds));
+        bar->setValue(static_cast<float>(record.adCount()) /
+                      static_cast<float>(record.InAppTotalRequiredAds));
     }
 
     Ref<Offer> offer;
@@ -58,7 +83,8 @@ private:
 void addStage(Builder parent, Offer& offer, const Bundle& bundle) {
     const Builder stage = parent.stack().size(350, 340).plate(tinted(bundle.color));
     addRays(stage, 330, kWhite);
-    const Builder item = bobbing(addExhibit(stage, bundle.exhibit, kExhibitSize), 6, 1.2F).margin({0, 0, 0, 36});
+    const Builder item =
+        bobbing(addExhibit(stage, bundle.exhibit, kExhibitSize), 6, 1.2F).margin({0, 0, 0, 36});
     offer.itemIcon = item;
     offer.uiElement.inAppIcon = item.node().children().back()->get<Picture>();
     offer.removeAdIcon = addExhibit(stage, kBundles[0].exhibit, kExhibitSize).margin({0, 0, 0, 36}).hidden();
@@ -81,7 +107,8 @@ void addProgress(Builder parent, Offer& offer) {
 void buildOfferPopUp(Builder ui) {
     auto& offer = ui.attach<Offer>();
     for (const Bundle& bundle : kBundles) {
-        offer.*bundle.record = {bundle.itemName, Assets::sprite(bundle.exhibit.centre), bundle.requiredVideos};
+        offer.*
+            bundle.record = {bundle.itemName, Assets::sprite(bundle.exhibit.centre), bundle.requiredVideos};
     }
     const Bundle& offered = kBundles[static_cast<int>(Offer::inAppState)];
 
@@ -94,7 +121,8 @@ void buildOfferPopUp(Builder ui) {
     details.badge("Free with videos", kGreen).left();
     details.text(offered.description, 24).left().grow();
     addProgress(details, offer);
-    offer.rewardAdBtn = details.primaryButton(Icon::Video, "Watch video", ACTION(offer, OnClick_RewradBtn)).hidden();
+    offer.rewardAdBtn =
+        details.primaryButton(Icon::Video, "Watch video", ACTION(offer, OnClick_RewradBtn)).hidden();
     if (!Offer::onRewardAd) {
         details.caption("Videos return with a later offer.").left();
         details.button(Icon::Check, "Got it", ACTION(offer, OnClick_ExitPopUp));

@@ -57,7 +57,8 @@ std::pair<Dialog, Builder> addStarDialog(Builder ui) {
 
     const Builder choices = dialog.row();
     choices.button(Icon::Clock, "Later", ACTION(rating, laterBtnClicked)).width(kFill);
-    rating.rateButton = choices.primaryButton(Icon::Star, "Rate", ACTION(rating, rateInStoreClicked)).width(kFill);
+    rating.rateButton =
+        choices.primaryButton(Icon::Star, "Rate", ACTION(rating, rateInStoreClicked)).width(kFill);
     return {dialog, choices};
 }
 
@@ -77,7 +78,8 @@ void buildThanksDialog(Builder ui) {
     const Dialog dialog = ui.dialog("Thank you", 540);
     addStarArc(dialog);
     dialog.text("Your rating keeps Drovana in the game.");
-    const Builder button = dialog.primaryButton(Icon::Check, "OK", ACTION(thanks, okButtonCLicked)).width(280);
+    const Builder button =
+        dialog.primaryButton(Icon::Check, "OK", ACTION(thanks, okButtonCLicked)).width(280);
     thanks.txt_Ok = button;
     thanks.txt_Loading = button.heading("Loading...", 36).hidden();
 }

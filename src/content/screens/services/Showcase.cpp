@@ -7,7 +7,7 @@ namespace drovana {
 namespace {
 
 constexpr float kRaysPeriod = 40; // seconds a turn
-constexpr float kFanAngle = 14;    // degrees
+constexpr float kFanAngle = 14;   // degrees
 
 } // namespace
 
@@ -32,8 +32,10 @@ Builder addExhibit(Builder parent, const Exhibit& exhibit, float size) {
 Builder addRays(Builder parent, float size, Color color) {
     const Builder rays = parent.picture(Assets::sprite("ui/rays")).named("Rays").color(color);
     Node& node = rays.size(size, size).floating().centredOn(kCentre).node();
-    const Tween turning{.duration = kRaysPeriod, .ease = Ease::Linear, .loop = Tween::Loop::Repeat, .inRealTime = true};
-    tweenValue(node, 0, kRaysPeriod, turning, [&node](float seconds) { node.local.rotation = raysRotation(seconds); });
+    const Tween turning{
+        .duration = kRaysPeriod, .ease = Ease::Linear, .loop = Tween::Loop::Repeat, .inRealTime = true};
+    tweenValue(node, 0, kRaysPeriod, turning,
+               [&node](float seconds) { node.local.rotation = raysRotation(seconds); });
     return rays;
 }
 

@@ -51,8 +51,10 @@ void buildConsentForm(Builder ui) {
     sheet.title("Before you play").left();
     sheet.text("Drovana is free because it shows ads. May those ads be personalised for you?", 25).left();
     const Builder promises = sheet.well().asColumn(14).padding(18);
-    addPromise(promises, Icon::Target, kBlue, "If you accept, the ad service may use data about this device to choose ads.");
-    addPromise(promises, Icon::Gift, kGreen, "If you refuse, you still see ads, and every mode and reward stays open to you.");
+    addPromise(promises, Icon::Target, kBlue,
+               "If you accept, the ad service may use data about this device to choose ads.");
+    addPromise(promises, Icon::Gift, kGreen,
+               "If you refuse, you still see ads, and every mode and reward stays open to you.");
     addPromise(promises, Icon::Shield, kPurple, "Your answer is kept on this device.");
 
     const Builder choices = sheet.row();
@@ -68,7 +70,8 @@ void addBouncingBall(Builder parent) {
 }
 
 void buildLoading(Builder ui) {
-    const Builder middle = onArena(ui, Layer::Overlay).column(26).margin({kMargin, 0, kMargin, kBannerStrip.y});
+    const Builder middle =
+        onArena(ui, Layer::Overlay).column(26).margin({kMargin, 0, kMargin, kBannerStrip.y});
     addLogo(middle, 560).margin({0, 0, 0, 24});
     const Builder status = middle.row(18);
     addBouncingBall(status);
@@ -92,7 +95,8 @@ void addWarmUpBar(Builder place) {
 
 void buildStartMenu(Builder ui) {
     auto& menu = ui.attach<StartMenuListiner>();
-    const Builder both = onArena(ui, Layer::Screen).row(0).maxSize(1260, 640).margin({kMargin, 0, kMargin, 40});
+    const Builder both =
+        onArena(ui, Layer::Screen).row(0).maxSize(1260, 640).margin({kMargin, 0, kMargin, 40});
 
     const Builder words = both.column(10).grow();
     bobbing(addLogo(words, 680), 8, 1.8F);
