@@ -80,8 +80,8 @@ private:
 
     void inspect(const Placement& placement) {
         const Node& node = *placement.node;
-        const bool isWholeScreen = encloses(toUnits(placement.pixels()), screen);
-        if (isControl(node) && !isWholeScreen) inspectControl(placement);
+        const bool isTapAnywhere = toUnits(placement.pixels()).size().y >= screen.size().y - kSlack;
+        if (isControl(node) && !isTapAnywhere) inspectControl(placement);
         if (const Label* label = node.get<Label>();
             label && label->isShown() && label->typeface != Typeface::Icons)
             inspectText(placement, *label);

@@ -53,7 +53,7 @@ constexpr Color darker(Color color, float amount) {
 }
 
 // What a dialog or a screen draws over all that lies under it.
-inline constexpr PanelStyle kVeil{Color::hex(0x060C1F, 0.74F), Color::hex(0x060C1F, 0.86F)};
+inline constexpr PanelStyle kVeil{Color::hex(0x04103A, 0.76F), Color::hex(0x020A28, 0.88F)};
 
 inline constexpr PanelStyle kPanel{.top = Color::hex(0x1A2B59, 0.95F),
                                    .bottom = Color::hex(0x101C40, 0.95F),

@@ -7,8 +7,8 @@
 namespace drovana {
 namespace {
 
-constexpr Color kDimmedTone = Color::hex(0x2A3350);
-constexpr float kDimming = 0.62F;
+constexpr Color kDimmedTone = Color::hex(0x1B2547);
+constexpr float kDimming = 0.66F;
 
 float cornerRadius(const RoundedBox& box) {
     return std::min({box.radius, box.rect.size().x / 2, box.rect.size().y / 2});
