@@ -30,7 +30,7 @@ constexpr float kPaintHeight = 0.003F;
 // The lamps pool on the middle of each half, and the light falls off towards the boards.
 float lightAt(vec3 point) {
     const vec2 fromLamp{point.x / kFloorHalfWidth, (std::abs(point.z) - 6) / 13};
-    return 1 - 0.3F * glm::smoothstep(0.2F, 1.25F, glm::length(fromLamp));
+    return 1 - 0.26F * glm::smoothstep(0.35F, 1.3F, glm::length(fromLamp));
 }
 
 MeshPtr buildPlanks() {

@@ -40,7 +40,7 @@ struct Place {
 };
 
 constexpr std::array<Place, 7> kFanFlags{
-    {{0, -2.4F, 1}, {0, -8.2F, 3}, {0, -14.6F, 1}, {2, -6.8F, 2}, {6, -7.4F, 1}, {6, 4.6F, 5}, {4, 6, 2}}};
+    {{0, -2.4F, 1}, {0, -8.2F, 3}, {0, -14.6F, 1}, {2, -3.6F, 1}, {6, -3.6F, 1}, {4, -9, 4}, {4, 6, 2}}};
 
 // A flag whose top left corner is at `along` and `top`.
 void addCloth(MeshBuilder& cloth, int side, float along, bowl::Level top, float width) {
