@@ -60,6 +60,16 @@ TEST_F(DialogsTest, TheCoinAlertNamesTheShortfallAndClosesWhenThereIsNone) {
     EXPECT_FALSE(driver.isOpen("Menu_CoinAlert"));
 }
 
+TEST_F(DialogsTest, CancellingTheCoinAlertBringsAnOfferForKitsAndBallsOnly) {
+    for (const auto& [item, isOffered] :
+         {std::pair("Stadium", false), {"Player Uniform", true}, {"Ball", true}}) {
+        driver.open("Menu_Header");
+        CoinsAlertMenuListener::open(item, 9000);
+        ASSERT_TRUE(press("CancelButtonClicked"));
+        EXPECT_EQ(driver.isOpen(DataHandler::instance->Menu_InAppPpUp), isOffered) << item;
+    }
+}
+
 TEST_F(DialogsTest, AToastStartsTheTimeAndLeavesAfterThreeSeconds) {
     Time::setScale(0);
     instantiate(ToastDialogManager::kTemplate);
