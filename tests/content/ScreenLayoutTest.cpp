@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/kit/Builder.h"
+#include "platform/Preferences.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "support/LayoutFaults.h"
@@ -22,9 +23,11 @@ Node* rootOf(std::string_view screen) {
 using ScreenLayoutTest = GameTest;
 
 TEST_F(ScreenLayoutTest, EveryScreenCanBeReadAndTouchedAtEveryShapeOfWindow) {
+    Preferences::setInt("ADS_KEY", 0); // an interstitial would cover the screen that brings it
     for (const Catalog::Template& screen : World::current().catalog().templates()) {
         if (!screen.isScreen()) continue;
         driver.open(screen.name);
+        ASSERT_EQ(sceneName(), screen.homeScene) << screen.name;
         const Ref<Node> root = rootOf(screen.name);
         driver.step(kSettlingTicks);
 

@@ -53,6 +53,7 @@ public:
             if (isWithin(placement.node, root) && placement.opacity > 0 && !isBlocked(placement, root))
                 inspect(placement);
         }
+        if (controls.empty() && texts.empty()) report(root, "shows no text or control, or is covered");
         findOverlaps(controls);
         findOverlaps(texts);
     }
