@@ -1,6 +1,8 @@
 #include "content/Templates.h"
 
 #include "content/arena/Effects.h"
+#include "content/cutscenes/CutScenes.h"
+#include "content/people/AnimationPanel.h"
 #include "content/screens/dialogs/Dialogs.h"
 #include "content/screens/match/MatchMenus.h"
 #include "content/screens/menus/MenuScreens.h"
@@ -12,6 +14,8 @@ namespace drovana {
 void addTemplates(Catalog& catalog) {
     // Effects and cut-scenes
     addEffectTemplates(catalog);
+    addCutSceneTemplates(catalog);
+    addAnimationPanel(catalog);
 
     // Dialogs
     addDialogs(catalog);

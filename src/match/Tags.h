@@ -37,6 +37,8 @@ inline constexpr const char* kOutOfBounds = "1";
 inline constexpr const char* kBlockingArm = "mixamorig:LeftForeArm";
 inline constexpr const char* kPassingHand = "mixamorig:RightHand";
 inline constexpr const char* kBallInHand = "RightHandNode";
+inline constexpr const char* kBallInLeftHand = "LeftHandNode";
+inline constexpr const char* kHeadTop = "mixamorig:HeadTop_End";
 inline constexpr const char* kBallOnGround = "GroundPoiint";
 
 } // namespace drovana::names

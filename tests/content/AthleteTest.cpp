@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "content/arena/Court.h"
+#include "content/people/Anatomy.h"
 #include "content/people/Athlete.h"
+#include "match/Tags.h"
 #include "support/EngineTest.h"
 
 namespace drovana {
@@ -21,7 +23,7 @@ protected:
     };
 
     Release perform(Animator& animator, float actionBlend, const char* event) {
-        const Node& hand = *animator.node().findNamed(athlete::kRightHandBall);
+        const Node& hand = *animator.node().findNamed(names::kBallInHand);
         auto released = std::make_shared<bool>(false);
         animator.bindEvent(event, [released] { *released = true; });
         animator.setFloat("action_blend", actionBlend);

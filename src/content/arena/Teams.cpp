@@ -5,6 +5,7 @@
 #include "content/arena/Props.h"
 #include "content/arena/Solids.h"
 #include "content/people/Athlete.h"
+#include "content/people/Looks.h"
 #include "core/DataHandler.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Scene.h"
@@ -22,7 +23,6 @@ constexpr int kTeamSize = 5;
 struct Member {
     int index; // in the match's roster, which the training line-ups rely on
     vec3 home; // for a team that attacks +z
-    int number;
 };
 
 struct TeamDesign {
@@ -30,6 +30,7 @@ struct TeamDesign {
     const char* dunkPointTag;
     float direction; // of attack along z, in the first round
     bool leapsToShoot;
+    int firstShirt;                        // in kShirtNumbers
     std::array<Member, kTeamSize> members; // in scene order
 };
 
@@ -40,24 +41,26 @@ const TeamDesign kUserTeam{tags::kUserTeam,
                            tags::kUserDunkPoint,
                            1,
                            false,
+                           0,
                            {{
-                               {0, {0.9F, 0, -2.4F}, 7},
-                               {1, {-5.4F, 0, 3.2F}, 11},
-                               {2, {5.4F, 0, -5.4F}, 3},
-                               {3, {-2.6F, 0, -9.6F}, 21},
-                               {4, {4.2F, 0, 7.2F}, 9},
+                               {0, {0.9F, 0, -2.4F}},
+                               {1, {-5.4F, 0, 3.2F}},
+                               {2, {5.4F, 0, -5.4F}},
+                               {3, {-2.6F, 0, -9.6F}},
+                               {4, {4.2F, 0, 7.2F}},
                            }}};
 
 const TeamDesign kComputerTeam{tags::kComputerTeam,
                                tags::kComputerDunkPoint,
                                -1,
                                true,
+                               kTeamSize,
                                {{
-                                   {3, {0.9F, 0, -2.4F}, 4},
-                                   {0, {-5.4F, 0, 3.2F}, 8},
-                                   {1, {5.4F, 0, -5.4F}, 14},
-                                   {2, {-2.6F, 0, -9.6F}, 25},
-                                   {4, {4.2F, 0, 7.2F}, 6},
+                                   {3, {0.9F, 0, -2.4F}},
+                                   {0, {-5.4F, 0, 3.2F}},
+                                   {1, {5.4F, 0, -5.4F}},
+                                   {2, {-2.6F, 0, -9.6F}},
+                                   {4, {4.2F, 0, 7.2F}},
                                }}};
 
 constexpr float kPlayerMass = 80;
@@ -115,9 +118,11 @@ Roster addTeam(InGameState& match, Node& parent, const TeamDesign& team, const M
         player.sphere = match.sphere;
         player.dunkTransformation = findWithTag(team.dunkPointTag);
         player.currentPosition = node.position();
-        addFigure(
-            player,
-            {.kit = kit, .number = member.number, .looks = member.number, .leapsToShoot = team.leapsToShoot});
+        const int shirt = team.firstShirt + member.index;
+        addFigure(player, {.kit = kit,
+                           .number = kShirtNumbers.at(shirt),
+                           .looks = shirt,
+                           .leapsToShoot = team.leapsToShoot});
         addBody(player);
         addBallHandling(player);
         byIndex[member.index] = player;

@@ -1,5 +1,7 @@
 #include "content/people/Anatomy.h"
 
+#include "match/Tags.h"
+
 namespace drovana {
 namespace {
 
@@ -24,11 +26,11 @@ Skeleton buildSkeleton() {
     addLimbs(skeleton, BodySide::Right);
     addLimbs(skeleton, BodySide::Left);
     skeleton.sockets = {
-        {athlete::kLeftForeArm, bone::of(BodySide::Left, bone::ForeArm), {0, -0.24F, 0}},
-        {athlete::kRightHand, bone::of(BodySide::Right, bone::Hand), vec3(0)},
-        {athlete::kHeadTop, bone::Head, {0, 0.3F, 0}},
-        {athlete::kRightHandBall, bone::of(BodySide::Right, bone::Hand), {-kBallOffPalm, -kBallAlongHand, 0}},
-        {athlete::kLeftHandBall, bone::of(BodySide::Left, bone::Hand), {kBallOffPalm, -kBallAlongHand, 0}},
+        {names::kBlockingArm, bone::of(BodySide::Left, bone::ForeArm), {0, -0.24F, 0}},
+        {names::kPassingHand, bone::of(BodySide::Right, bone::Hand), vec3(0)},
+        {names::kHeadTop, bone::Head, {0, 0.3F, 0}},
+        {names::kBallInHand, bone::of(BodySide::Right, bone::Hand), {-kBallOffPalm, -kBallAlongHand, 0}},
+        {names::kBallInLeftHand, bone::of(BodySide::Left, bone::Hand), {kBallOffPalm, -kBallAlongHand, 0}},
     };
     return skeleton;
 }

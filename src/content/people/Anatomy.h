@@ -6,18 +6,6 @@
 
 namespace drovana {
 
-namespace athlete {
-
-// The nodes that follow an athlete's body.
-inline constexpr const char* kLeftForeArm = "mixamorig:LeftForeArm";
-inline constexpr const char* kRightHand = "mixamorig:RightHand";
-inline constexpr const char* kHeadTop = "mixamorig:HeadTop_End";
-inline constexpr const char* kRightHandBall = "RightHandNode";
-inline constexpr const char* kLeftHandBall = "LeftHandNode";
-inline constexpr const char* kBouncePoint = "GroundPoiint";
-
-} // namespace athlete
-
 enum class BodySide { Right, Left };
 
 namespace bone {

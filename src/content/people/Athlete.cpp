@@ -1,8 +1,10 @@
 #include "content/people/Athlete.h"
 
+#include "content/people/Anatomy.h"
 #include "content/people/BodyMesh.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/scene/Node.h"
+#include "match/Tags.h"
 
 namespace drovana {
 namespace {
@@ -40,7 +42,7 @@ Athlete addAthlete(Node& node, const AthleteDesign& design) {
     animator.addSockets();
     animator.setClipTime(0.37F *
                          static_cast<float>(design.number + design.looks)); // out of step with the others
-    node.addChild(athlete::kBouncePoint).local.position = athlete::kBounceSpot;
+    node.addChild(names::kBallOnGround).local.position = athlete::kBounceSpot;
 
     auto& model = node.addChild("Body").add<Model>(athleteMesh(Looks::ofAthlete(design.looks), design.number),
                                                    design.kit);

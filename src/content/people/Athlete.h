@@ -1,6 +1,5 @@
 #pragma once
 
-#include "content/people/Anatomy.h"
 #include "content/people/DunkLeap.h"
 #include "content/people/PlayClips.h"
 #include "engine/animation/Animator.h"
@@ -21,7 +20,7 @@ struct Athlete {
 };
 
 // Makes a node a basketball player, 2 tall with its origin at the feet and facing +z, and gives it the
-// child nodes that Anatomy.h names. The caller binds the animator's events and exit hook.
+// child nodes that the rules look for on him. The caller binds the animator's events and exit hook.
 Athlete addAthlete(Node& node, const AthleteDesign& design);
 
 } // namespace drovana

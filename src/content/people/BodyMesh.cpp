@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "content/people/HeadMesh.h"
 #include "content/people/KitLayout.h"
@@ -24,8 +25,8 @@ const Profile kAthleteTrunk{{{1.09F, 0.172F, 0.122F},
                              {1.39F, 0.203F, 0.138F, 0.01F},
                              {1.5F, 0.214F, 0.14F, 0.01F},
                              {1.59F, 0.205F, 0.108F, -0.002F},
-                             {1.64F, 0.15F, 0.08F, -0.012F},
-                             {1.675F, 0.07F, 0.062F, -0.012F}},
+                             {1.645F, 0.158F, 0.08F, -0.012F},
+                             {1.68F, 0.07F, 0.062F, -0.012F}},
                             2.5F};
 const Profile kDancerTrunk{{{1.09F, 0.165F, 0.112F},
                             {1.14F, 0.15F, 0.104F},
@@ -45,9 +46,10 @@ const Profile kArm{{{0.935F, 0.028F, 0.034F},
                     {1.3F, 0.052F, 0.058F},
                     {1.39F, 0.061F, 0.072F, 0.005F},
                     {1.47F, 0.063F, 0.068F},
-                    {1.56F, 0.077F, 0.08F},
-                    {1.625F, 0.055F, 0.06F, 0, -0.004F},
-                    {1.648F, 0, 0, 0, -0.008F}}};
+                    {1.535F, 0.076F, 0.08F},
+                    {1.585F, 0.069F, 0.073F},
+                    {1.62F, 0.043F, 0.046F},
+                    {1.633F, 0, 0}}};
 const Profile kHand{{{0.735F, 0, 0, 0.004F},
                      {0.755F, 0.014F, 0.04F, 0.003F},
                      {0.84F, 0.022F, 0.055F},
@@ -69,7 +71,7 @@ const Profile kShoe{{{-0.002F, 0, 0, 0.055F},
                      {0.115F, 0.053F, 0.088F, 0.008F},
                      {0.185F, 0.052F, 0.062F, -0.002F}},
                     2.5F};
-const Profile kShortsLeg{{{0.66F, 0.103F, 0.116F, 0.006F, 0.108F},
+const Profile kShortsLeg{{{0.66F, 0.11F, 0.125F, 0.006F, 0.11F},
                           {0.86F, 0.114F, 0.128F, 0.003F, 0.104F},
                           {1.0F, 0.118F, 0.134F, -0.006F, 0.085F},
                           {1.1F, 0.11F, 0.112F, 0, 0.06F}}};
@@ -159,16 +161,15 @@ void sculptAthlete(Sculptor& s, const Looks& looks, int number) {
     sculptNumber(s, number, -1, 1.27F, {0.135F, 0.24F});
 
     const Profile seat{
-        {{0.9F, 0, 0}, {0.97F, 0.15F, 0.125F, -0.004F}, {1.075F, 0.182F, 0.131F}, {1.115F, 0.178F, 0.129F}},
+        {{0.9F, 0, 0}, {0.97F, 0.13F, 0.118F, -0.004F}, {1.075F, 0.182F, 0.131F}, {1.115F, 0.178F, 0.129F}},
         2.5F};
     s.on(bone::Hips).tube(seat, 12, {{0.9F, swatch(Swatch::Shorts)}, {1.075F, trim}});
 
+    const std::vector<Sculptor::Band> sleeve{{0.935F, swatch(Swatch::Shoe)}, {1.39F, skin}};
+    const std::vector<Sculptor::Band> wristband{{0.935F, skin}, {0.96F, trim}, {1.02F, skin}};
     for (const BodySide side : kBothSides) {
         const bool sleeved = looks.sleeve && side == BodySide::Right;
-        sculptArm(s, side, 1,
-                  {{0.935F, sleeved ? swatch(Swatch::Shoe) : skin},
-                   {sleeved ? 1.39F : 0.96F, sleeved ? skin : trim},
-                   {sleeved ? 1.47F : 1.02F, skin}});
+        sculptArm(s, side, 1, sleeved ? sleeve : wristband);
         sculptHand(s, side, skin);
         sculptLeg(s, side, kLeg, 1, skin);
         s.on(legJoints(side), side).tube(kShortsLeg, 10, {{0.66F, trim}, {0.69F, kitLayout::shorts()}});
@@ -206,9 +207,19 @@ void sculptSkirt(Sculptor& s) {
             return spot;
         };
     };
+    const std::size_t first = s.mesh.vertices.size();
     s.on(bone::Hips);
     s.sheet(1, kPleats, swatch(Swatch::Trim), band(0));
     s.sheet(2, kPleats, swatch(Swatch::Shorts), band(1));
+
+    // The hem goes with the nearer thigh.
+    for (Vertex& vertex : std::span(s.mesh.vertices).subspan(first)) {
+        const vec3 at = vertex.position;
+        vertex.bones[1] =
+            static_cast<std::uint8_t>(bone::of(at.x > 0 ? BodySide::Right : BodySide::Left, bone::Thigh));
+        vertex.secondBoneWeight =
+            0.5F * (1 - glm::smoothstep(0.8F, 1.13F, at.y)) * std::min(1.0F, std::abs(at.x) / 0.07F);
+    }
 }
 
 } // namespace
@@ -239,7 +250,7 @@ MeshPtr dancerMesh(const Looks& looks) {
         sculptPomPom(s, side);
         sculptLeg(s, side, kLeg.slimmed(0.9F), 0.85F, skin);
         const Profile cyclingShorts{
-            {{0.77F, 0.087F, 0.093F, 0.008F}, {0.95F, 0.092F, 0.1F}, {1.05F, 0.06F, 0.08F}}};
+            {{0.72F, 0.081F, 0.087F, 0.008F}, {0.95F, 0.092F, 0.1F}, {1.05F, 0.06F, 0.08F}}};
         s.tube(cyclingShorts, 8, swatch(Swatch::Shorts));
     }
     return std::make_shared<Mesh>(std::move(s.mesh));

@@ -56,7 +56,7 @@ std::vector<vec2> oval(vec2 centre, vec2 radii) {
 void sculptFeatures(Sculptor& s, BodySide side, const Looks& looks, const Sculptor::Paint& skin) {
     constexpr float y = kEyeLevel;
     constexpr float m = kMouthLevel;
-    const float brow = looks.lipstick ? 0.006F : 0.012F;
+    const float brow = looks.feminine ? 0.006F : 0.012F;
     s.on(bone::Head, side);
     s.decal(kSkull, oval({0.045F, y + 0.003F}, {0.025F, 0.015F}), 0.002F, plain(kDark));
     s.decal(kSkull, oval({0.045F, y}, {0.023F, 0.0135F}), 0.003F, plain({}));
@@ -71,7 +71,7 @@ void sculptFeatures(Sculptor& s, BodySide side, const Looks& looks, const Sculpt
 
     const float overBeard = looks.beard ? 0.011F : 0.002F;
     s.decal(kSkull, {{0, m + 0.005F}, {0.036F, m + 0.009F}, {0.02F, m - 0.008F}, {0, m - 0.012F}}, overBeard,
-            plain(Color::hex(looks.lipstick ? 0xC2304A : 0x6B2B25)));
+            plain(Color::hex(looks.feminine ? 0xC2304A : 0x6B2B25)));
     s.decal(kSkull, {{0, m + 0.003F}, {0.028F, m + 0.006F}, {0.018F, m - 0.002F}, {0, m - 0.004F}},
             overBeard + 0.0015F, plain({}));
 
@@ -82,7 +82,7 @@ void sculptFeatures(Sculptor& s, BodySide side, const Looks& looks, const Sculpt
 void sculptNose(Sculptor& s, const Looks& looks, const Sculptor::Paint& skin) {
     const Profile nose{
         {{1.794F, 0, 0, 0.122F}, {1.806F, 0.023F, 0.026F, 0.121F}, {1.868F, 0.008F, 0.008F, 0.116F}}};
-    s.tube(nose.slimmed(looks.lipstick ? 0.75F : 1), 6, skin);
+    s.tube(nose.slimmed(looks.feminine ? 0.75F : 1), 6, skin);
 }
 
 struct Haircut {
@@ -95,22 +95,24 @@ struct Haircut {
 Haircut haircutOf(Hair hair) {
     switch (hair) {
         case Hair::Quiff: return {0.012F, 0.026F, 0.036F};
-        case Hair::FlatTop: return {0.008F, 0.15F, 0, 2.065F};
+        case Hair::FlatTop: return {0.008F, 0.11F, 0, 2.045F};
         case Hair::Afro: return {0.052F, 0.02F, 0};
-        case Hair::Ponytail: return {0.018F, 0.006F, 0.008F};
+        case Hair::Ponytail: return {0.028F, 0.004F, 0.008F};
         default: return {0.01F, 0.006F, 0};
     }
 }
 
 void sculptHair(Sculptor& s, const Looks& looks) {
     static constexpr AroundHead kHairline{1.942F, 1.944F, 1.915F, 1.865F, 1.82F, 1.79F, 1.78F};
+    static constexpr AroundHead kFringe{1.935F, 1.905F, 1.84F, 1.79F, 1.77F, 1.76F, 1.76F};
+    const AroundHead& hairline = looks.feminine ? kFringe : kHairline;
     static constexpr std::array kRows{0.0F, 0.06F, 0.42F, 0.72F, 0.92F, 1.0F};
     const Haircut cut = haircutOf(looks.hair);
     const Sculptor::Paint paint = plain(looks.hairColor);
 
     s.sheet(kRows.size() - 1, kSides, paint, [&](int row, int column) {
         const Profile::Spot scalp =
-            kSkull.around(glm::mix(valueAt(kHairline, column), kCrown, kRows[row]), angleOf(column));
+            kSkull.around(glm::mix(valueAt(hairline, column), kCrown, kRows[row]), angleOf(column));
         if (row == 0) return scalp;
         Profile::Spot spot = raised(scalp, row == 1 ? 0.004F + cut.sides * 0.55F : cut.sides);
         const float onTop = glm::smoothstep(1.9F, 1.975F, scalp.position.y);

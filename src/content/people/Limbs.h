@@ -1,6 +1,6 @@
 #pragma once
 
-// The arms, feet and grips that key poses are put together from.
+// The arms, feet, grips and bodies that key poses are put together from.
 
 #include "content/people/Stance.h"
 
@@ -30,5 +30,25 @@ inline const Stance::Grip kBesideHigh{{-1, 0, 0}, {0, 1, 0.25F}, 30};
 inline const Stance::Grip kOnTop{{0, -1, 0}, {0, 0, 1}, 30};
 inline const Stance::Grip kBehindBall{{-0.3F, 0, 1}, {0, 1, 0}, 15};
 inline const Stance::Grip kUnder{{-0.1F, 0.75F, 0.65F}, {0, 0.65F, -0.75F}, 8};
+
+// With the knees bent by `depth` and the weight over the feet.
+inline Stance crouch(float depth, Stance::Arm right = kReady, Stance::Arm left = kReady) {
+    return {.hips = {0, -depth, -depth * 0.45F},
+            .torso = {4 + depth * 95, 0, 0},
+            .right = right,
+            .left = left,
+            .rightFoot = kAhead,
+            .leftFoot = kBehind};
+}
+
+inline Stance stretched(Stance::Foot feet, Stance::Arm right = kReady, Stance::Arm left = kReady) {
+    return {.hips = {0, 0.05F, 0},
+            .torso = {-2, 0, 0},
+            .head = {-14, 0, 0},
+            .right = right,
+            .left = left,
+            .rightFoot = feet,
+            .leftFoot = feet};
+}
 
 } // namespace drovana::limbs

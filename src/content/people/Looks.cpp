@@ -6,7 +6,7 @@ namespace {
 using Hair = Looks::Hair;
 
 constexpr auto& kSkin = Looks::kSkinTones;
-constexpr Color kBlack = Color::hex(0x1D1816);
+constexpr Color kBlack = Color::hex(0x262020);
 constexpr Color kBrown = Color::hex(0x4D3020);
 constexpr Color kBlond = Color::hex(0xD9AC55);
 constexpr Color kGinger = Color::hex(0xA9481E);
@@ -26,11 +26,11 @@ constexpr std::array<Looks, 11> kAthletes{{
 }};
 
 constexpr std::array<Looks, 5> kDancers{{
-    {.skin = kSkin[2], .hair = Hair::Ponytail, .hairColor = kBrown, .lipstick = true},
-    {.skin = kSkin[1], .hair = Hair::TopKnot, .hairColor = kBlack, .lipstick = true},
-    {.skin = kSkin[0], .hair = Hair::Ponytail, .hairColor = kBlond, .lipstick = true},
-    {.skin = kSkin[4], .hair = Hair::Ponytail, .hairColor = kBlack, .lipstick = true},
-    {.skin = kSkin[0], .hair = Hair::Ponytail, .hairColor = kGinger, .lipstick = true},
+    {.skin = kSkin[2], .hair = Hair::Ponytail, .hairColor = kBrown, .feminine = true},
+    {.skin = kSkin[1], .hair = Hair::TopKnot, .hairColor = kBlack, .feminine = true},
+    {.skin = kSkin[0], .hair = Hair::Ponytail, .hairColor = kBlond, .feminine = true},
+    {.skin = kSkin[4], .hair = Hair::Ponytail, .hairColor = kBlack, .feminine = true},
+    {.skin = kSkin[0], .hair = Hair::Ponytail, .hairColor = kGinger, .feminine = true},
 }};
 
 } // namespace

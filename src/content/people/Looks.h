@@ -6,12 +6,15 @@
 
 namespace drovana {
 
+// Five for the user's team, five for the computer's, and three substitutes whom only the shows have.
+inline constexpr std::array kShirtNumbers{7, 23, 11, 34, 5, 3, 15, 21, 8, 42, 30, 12, 9};
+
 // What tells one person from another.
 struct Looks {
     enum class Hair { Shaved, Cropped, Quiff, FlatTop, Afro, TopKnot, Ponytail };
 
-    static constexpr std::array kSkinTones{Color::hex(0xF4C9A6), Color::hex(0x9A623F), Color::hex(0xE0A87C),
-                                           Color::hex(0x6E452E), Color::hex(0xC68A5C), Color::hex(0x84533A)};
+    static constexpr std::array kSkinTones{Color::hex(0xFFC69E), Color::hex(0xA8683E), Color::hex(0xEDAA78),
+                                           Color::hex(0x7A4A2E), Color::hex(0xC68A5C), Color::hex(0x925A38)};
 
     // Any number gives someone; ten in a row are all different.
     static Looks ofAthlete(int number);
@@ -23,7 +26,7 @@ struct Looks {
     bool beard = false;
     bool headband = false;
     bool sleeve = false; // on the shooting arm
-    bool lipstick = false;
+    bool feminine = false;
 };
 
 } // namespace drovana

@@ -24,26 +24,6 @@ constexpr float cueAfter(float poseTime) {
     return poseTime + Time::kTickLength / 2;
 }
 
-// With the knees bent by `depth` and the weight over the feet.
-Stance crouch(float depth, Stance::Arm right = kReady, Stance::Arm left = kReady) {
-    return {.hips = {0, -depth, -depth * 0.45F},
-            .torso = {4 + depth * 95, 0, 0},
-            .right = right,
-            .left = left,
-            .rightFoot = kAhead,
-            .leftFoot = kBehind};
-}
-
-Stance stretched(Stance::Foot feet, Stance::Arm right = kReady, Stance::Arm left = kReady) {
-    return {.hips = {0, 0.05F, 0},
-            .torso = {-2, 0, 0},
-            .head = {-14, 0, 0},
-            .right = right,
-            .left = left,
-            .rightFoot = feet,
-            .leftFoot = feet};
-}
-
 Stance ballAtChest(float depth) {
     return crouch(depth).holding({0.02F, 1.32F - depth, 0.36F + depth * 0.3F}, kBeside, kBeside);
 }

@@ -127,7 +127,8 @@ Stance Stance::mirrored() const {
             leftFoot,
             rightFoot,
             lift,
-            -spin};
+            -spin,
+            flip};
 }
 
 Posture Stance::posture() const {
@@ -141,7 +142,7 @@ Posture Stance::posture() const {
     const Pose whole{kUp * lift, rotationAbout(kUp, spin)};
     Posture result;
     result.root = whole.toOuter(poses[bone::Hips].position);
-    result.turns[bone::Hips] = whole.rotation * poses[bone::Hips].rotation;
+    result.turns[bone::Hips] = whole.rotation * rotationAbout(kRight, -flip) * poses[bone::Hips].rotation;
     for (std::size_t i = 1; i < bones.size(); ++i) {
         result.turns[i] = glm::conjugate(poses[bones[i].parent].rotation) * poses[i].rotation;
     }

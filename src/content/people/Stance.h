@@ -37,6 +37,7 @@ struct Stance {
     Foot leftFoot;
     float lift = 0; // raises the whole figure
     float spin = 0; // turns the whole figure to the right
+    float flip = 0; // turns it backwards about its hips
 
     // With the right hand, or both, on a ball whose centre is there before the lift and the spin.
     Stance holding(vec3 ball, const Grip& rightGrip) const;

@@ -5,6 +5,7 @@
 #include "content/arena/Scenery.h"
 #include "content/arena/Solids.h"
 #include "content/arena/Teams.h"
+#include "content/cutscenes/CutScenes.h"
 #include "content/kit/Theme.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/match/MatchHud.h"
@@ -137,8 +138,7 @@ void buildArenaScene() {
 
     auto& shows = createNode("CutManager").add<CutManager>();
     shows.inGame = match;
-    shows.kit = shows.body = makeMaterial(); // TODO(wire): dressCutScenes(shows) replaces these two lines
-    shows.bodyTexture.resize(6);
+    dressCutScenes(shows);
     buildMatchHud(match, shows);
 
     // TODO(wire): addTraining(match, hud); with the MatchHud that buildMatchHud() returns

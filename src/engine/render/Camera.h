@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <glm/ext/matrix_float4x4.hpp>
 
 #include "engine/math/Color.h"
@@ -16,6 +19,9 @@ public:
     float orthographicSize = 0; // half the height of the view; 0 for perspective
     int priority = 0;
     Color background = Color::hex(0x000000);
+
+    // Nodes with one of these tags, and all that is under them, are left out of its pictures.
+    std::vector<std::string> hiddenTags;
 
     // The camera that draws the scene, or null.
     static Camera* main();
