@@ -137,6 +137,11 @@ void Driver::passStartUp() {
 
 void Driver::enterScene(std::string_view name) {
     if (name != scenes::kConsent && name != scenes::kServices) passStartUp();
+
+    // No scene loads behind a full-screen ad.
+    stepUntil([this] {
+        return !World::current().isSuspended() || (tap("closeAd") && !World::current().isSuspended());
+    });
     Time::setScale(1);
     loadScene(name);
     step();
