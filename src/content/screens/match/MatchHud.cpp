@@ -72,7 +72,13 @@ private:
 
 // The leaning plate of a television graphic.
 constexpr PanelStyle broadcast(Color top, Color bottom) {
-    return {.top = top, .bottom = bottom, .radius = 6, .shadowSize = 10, .slant = kSlant};
+    return {.top = top,
+            .bottom = bottom,
+            .radius = 6,
+            .borderWidth = 1.5F,
+            .borderColor = kWhite.withAlpha(0.35F),
+            .shadowSize = 10,
+            .slant = kSlant};
 }
 
 // Sets the top row off from the advertising boards behind it.
