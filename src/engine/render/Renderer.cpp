@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -62,6 +63,11 @@ Renderer::~Renderer() = default;
 
 void Renderer::draw(ivec2 size) {
     if (size.x <= 0 || size.y <= 0) return;
+
+    // What one scene showed makes room for the next before that is uploaded.
+    if (const int scene = World::current().sceneIndex(); std::exchange(drawnScene, scene) != scene)
+        parts->textures.clear();
+
     glViewport(0, 0, size.x, size.y);
     if (Interface::current().coversScene()) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -31,6 +31,7 @@ private:
 
     Quality quality;
     std::unique_ptr<Parts> parts;
+    int drawnScene = -1;
     int triangles = 0;
 };
 

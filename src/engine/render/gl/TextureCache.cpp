@@ -58,11 +58,14 @@ void TextureCache::upload(const Texture& texture) const {
     Image image = texture.pixels.empty() ? Image::load(texture.file) : Image{texture.size, texture.pixels};
     image.flipRows();
     premultiply(image.pixels);
+
+    // Set first, so that the driver makes room for the mipmaps at once and need not copy the picture for
+    // them.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    quality == Quality::Fine ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    quality == Quality::Fine ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     if (isAnisotropic) glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, kAnisotropy);
 }
 

@@ -22,6 +22,8 @@ public:
     // Call after each picture: frees the copies of textures that are gone or have long been unused.
     void sweep();
 
+    void clear() { copies.clear(); }
+
 private:
     struct Copy {
         TextureObject object;
