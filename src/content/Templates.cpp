@@ -7,6 +7,7 @@
 #include "content/screens/match/MatchMenus.h"
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/results/ResultScreens.h"
+#include "content/screens/squad/SquadScreens.h"
 #include "content/screens/services/ServiceScreens.h"
 
 namespace drovana {
@@ -25,6 +26,8 @@ void addTemplates(Catalog& catalog) {
 
     // In and after a match
     addMatchMenus(catalog);
+    addLineUpScreen(catalog);
+    addTeamUpgradeScreen(catalog);
     addResultScreens(catalog);
 
     // Competitions

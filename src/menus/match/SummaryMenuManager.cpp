@@ -18,6 +18,7 @@
 #include "match/InGameState.h"
 #include "match/Modes.h"
 #include "match/Tags.h"
+#include "modes/SimulateAndReviveHandler.h"
 #include "platform/Log.h"
 #include "platform/services/Analytics.h"
 #include "services/ads/AdConstants.h"
@@ -73,12 +74,11 @@ void SummaryMenuManager::onCreate() {
 }
 
 void SummaryMenuManager::onEnable() {
-    // TODO(wire): SimulateAndReviveHandler::ReViveStamina.subscribe(*this,
-    // &SummaryMenuManager::CheckStaminaUpdate);
+    SimulateAndReviveHandler::ReViveStamina.subscribe(*this, &SummaryMenuManager::CheckStaminaUpdate);
 }
 
 void SummaryMenuManager::onDisable() {
-    // TODO(wire): SimulateAndReviveHandler::ReViveStamina.unsubscribe(*this);
+    SimulateAndReviveHandler::ReViveStamina.unsubscribe(*this);
 }
 
 void SummaryMenuManager::showTitle() {

@@ -56,8 +56,7 @@ void MatchEndMenuManager::settle(MatchResult result) {
 
     pay(DataHandler::instance->CoinsEarnQuickMatchWin);
     if (mode == GameMode::WORLDMAP) advanceWorldTour();
-    // TODO(wire): if (mode == GameMode::STORY)
-    // StoryModeConstants::unlockLevel(StoryModeConstants::levelNumber);
+    if (mode == GameMode::STORY) StoryModeConstants::unlockLevel(StoryModeConstants::levelNumber);
 }
 
 } // namespace drovana

@@ -9,6 +9,7 @@
 #include "match/Modes.h"
 #include "menus/match/PauseMenuListener.h"
 #include "menus/match/SummaryMenuManager.h"
+#include "modes/SimulateAndReviveHandler.h"
 
 namespace drovana {
 namespace {
@@ -47,6 +48,11 @@ TeamCard buildTeamCard(Builder row, Color color) {
     return team;
 }
 
+void addVideoButton(Builder row, std::string text, const char* name, Color color) {
+    const Builder button = row.button(Icon::Video, std::move(text), {}, color).named(name);
+    button.onClick(ACTION(button.attach<SimulateAndReviveHandler>(), GetRewarded, std::ref(button.node())));
+}
+
 void buildSummary(Builder ui) {
     auto& menu = ui.attach<SummaryMenuManager>();
     Dialog dialog = ui.dialog("", 880);
@@ -64,8 +70,10 @@ void buildSummary(Builder ui) {
         std::tie(other.flag, other.name, other.goals, other.stamina);
 
     Builder buttons = dialog.row();
-    // TODO(wire): unless SummaryMenuManager::isMatchOver(), the "ReFillsprintBar" and "SimulateMatch" buttons
-    // go here.
+    if (!SummaryMenuManager::isMatchOver()) {
+        addVideoButton(buttons, "Simulate", SimulateAndReviveHandler::kSimulateButton, theme::kPurple);
+        addVideoButton(buttons, "Refill stamina", SimulateAndReviveHandler::kRefillButton, theme::kGreen);
+    }
     buttons.spacer();
     buttons.primaryButton(Icon::Next, "Continue", ACTION(menu, continueButtonClicked));
 }
@@ -79,6 +87,7 @@ void sampleFirstRound() {
     DataHandler::instance->CURRENT_ROUND_NUMBER = 2;
     DataHandler::instance->mySelectedTeam = "Brazil";
     DataHandler::FillBar = 0.6F;
+    DataHandler::Setvalue(1);
     ControllerScript::team2Name = "South Africa";
     GameStatsScript::ownTeamGoals = 12;
     GameStatsScript::otherTeamGoals = 8;
