@@ -7,8 +7,8 @@
 #include "content/screens/match/MatchMenus.h"
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/results/ResultScreens.h"
-#include "content/screens/squad/SquadScreens.h"
 #include "content/screens/services/ServiceScreens.h"
+#include "content/screens/squad/SquadScreens.h"
 
 namespace drovana {
 

@@ -38,7 +38,8 @@ void callOffMatch() {
 
 void SimulateAndReviveHandler::onStart() {
     if (node().name != kRefillButton) return;
-    if (DataHandler::FillBar == 1 || DataHandler::GetValue() < kSummariesBeforeRefill) node().setActive(false);
+    if (DataHandler::FillBar == 1 || DataHandler::GetValue() < kSummariesBeforeRefill)
+        node().setActive(false);
 }
 
 void SimulateAndReviveHandler::GetRewarded(Node& nam) {

@@ -48,7 +48,8 @@ TeamManagement nextSigning(const std::vector<TeamManagement>& signedUp) {
     player.ShirtNumber = ControllerScript::getNumberOfPlayers[name - names.begin()];
     const auto& ranges = signedUp.size() < squad::kStarters ? kNewStarter : kNewSubstitute;
     for (std::size_t i = 0; i < ranges.size(); ++i) {
-        player.*squad::kSkills[i] = static_cast<float>(Random::integer(ranges[i].lowest, ranges[i].highest + 1));
+        player.*squad::kSkills[i] =
+            static_cast<float>(Random::integer(ranges[i].lowest, ranges[i].highest + 1));
     }
     return player;
 }
@@ -56,7 +57,8 @@ TeamManagement nextSigning(const std::vector<TeamManagement>& signedUp) {
 } // namespace
 
 void PlayerLineUpManager::onCreate() {
-    if (auto* match = findWithTag<InGameState>(tags::kMainCamera)) match->state = InGameState::GameState::GAMEOVER;
+    if (auto* match = findWithTag<InGameState>(tags::kMainCamera))
+        match->state = InGameState::GameState::GAMEOVER;
     OnGameRefresh();
     managerAdvice->text = DataHandler::instance->managerAdvice;
     teams = findWithTag("Teams");
@@ -97,7 +99,8 @@ void PlayerLineUpManager::showPlayers() {
 void PlayerLineUpManager::storePerformance() const {
     float sum = 0;
     for (int slot = 0; slot < squad::kStarters; ++slot) sum += squad::averageSkill(listPlayers[slot]);
-    DataHandler::instance->PLAYER_PERFORMANCE_VALUE = std::clamp(sum / squad::kStarters / squad::kFullSkill, 0.0F, 1.0F);
+    DataHandler::instance->PLAYER_PERFORMANCE_VALUE =
+        std::clamp(sum / squad::kStarters / squad::kFullSkill, 0.0F, 1.0F);
     BasketBallConstants::setPerformance();
 }
 

@@ -57,7 +57,8 @@ void PlayerSkillsManager::SetupValues() {
     }
 }
 
-std::vector<TeamManagement>& PlayerSkillsManager::SwapPlayers(std::vector<TeamManagement>& names, int i, int j) {
+std::vector<TeamManagement>& PlayerSkillsManager::SwapPlayers(std::vector<TeamManagement>& names, int i,
+                                                              int j) {
     std::swap(names[i], names[j]);
     return names;
 }
@@ -66,7 +67,8 @@ void PlayerSkillsManager::substitutePlayer() {
     if (std::exchange(isSubstituting, true)) return;
     auto& stored = DataHandler::instance->teamPlayerList;
     PlayerListStorage::plistSave(SwapPlayers(stored, PlayerLineUpManager::playerToSubstitute, chosenSlot()));
-    scaleFrom(subPlayers->flag->node(), vec3(0), {.duration = 0.5F, .ease = Ease::InOutBounce, .inRealTime = true});
+    scaleFrom(subPlayers->flag->node(), vec3(0),
+              {.duration = 0.5F, .ease = Ease::InOutBounce, .inRealTime = true});
     run(callMainLineUp());
     Analytics::customEvent("Player Subsitute", {{"Subsitute", 1}});
 }

@@ -11,8 +11,8 @@ inline constexpr int kSize = 10;
 inline constexpr int kStarters = 5;
 inline constexpr float kFullSkill = 100;
 
-inline constexpr std::array kSkills{&TeamManagement::Aggression, &TeamManagement::Dribling, &TeamManagement::Physical,
-                                    &TeamManagement::BallControl};
+inline constexpr std::array kSkills{&TeamManagement::Aggression, &TeamManagement::Dribling,
+                                    &TeamManagement::Physical, &TeamManagement::BallControl};
 
 inline float averageSkill(const TeamManagement& player) {
     float sum = 0;

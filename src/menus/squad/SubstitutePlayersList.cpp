@@ -17,7 +17,8 @@ void SubstitutePlayersList::OnGameRefresh() {
 }
 
 void SubstitutePlayersList::showLeavingPlayer() {
-    leavingPlayer->show(node().get<PlayerLineUpManager>()->listPlayers[PlayerLineUpManager::playerToSubstitute]);
+    leavingPlayer->show(
+        node().get<PlayerLineUpManager>()->listPlayers[PlayerLineUpManager::playerToSubstitute]);
 }
 
 void SubstitutePlayersList::selectedSubPlayer(const Node& playerName) {

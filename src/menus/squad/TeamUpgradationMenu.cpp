@@ -97,8 +97,10 @@ void TeamUpgradationMenu::onCreate() {
 }
 
 void TeamUpgradationMenu::SetupAllValues() {
-    Offer::ofAccuracy().show(*accuracyLabel, *accuracy, *accuracyNextLevel, *accuracyUpgradeCost, *buyAccuracyWidget);
-    Offer::ofQuickness().show(*quicknessLabel, *quickness, *quicknessNextLevel, *quicknessUpgradeCost, *buyQuicknessWidget);
+    Offer::ofAccuracy().show(*accuracyLabel, *accuracy, *accuracyNextLevel, *accuracyUpgradeCost,
+                             *buyAccuracyWidget);
+    Offer::ofQuickness().show(*quicknessLabel, *quickness, *quicknessNextLevel, *quicknessUpgradeCost,
+                              *buyQuicknessWidget);
     Offer::ofDunks().show(*dunkLabel, *dunks, *dunksNextLevel, *dunkUpgradeCost, *buyDunkWidget);
     HeaderBarListener::refresh();
 }

@@ -91,7 +91,8 @@ void buildAdvice(Builder side, PlayerLineUpManager& lineUp) {
     bubble.badge("Team manager");
     lineUp.managerAdvice = bubble.text("", 24).color(kNight);
 
-    box.button(Icon::ThumbsUp, "OK", ACTION(lineUp, ResponseToTeamManager), kGreen).at(kBottomRight, vec2(-kPadding));
+    box.button(Icon::ThumbsUp, "OK", ACTION(lineUp, ResponseToTeamManager), kGreen)
+        .at(kBottomRight, vec2(-kPadding));
     lineUp.TeamManager = box;
 }
 
@@ -138,7 +139,9 @@ void buildSubstitutes(Builder ui, PlayerLineUpManager& lineUp) {
     const Builder cards = page.row();
     for (int slot = squad::kStarters; slot < squad::kSize; ++slot) {
         PlayerCard& card = addPlayerCard(cards, 384);
-        Builder(card.node()).named(toText(slot)).onClick(ACTION(list, selectedSubPlayer, std::ref(card.node())));
+        Builder(card.node())
+            .named(toText(slot))
+            .onClick(ACTION(list, selectedSubPlayer, std::ref(card.node())));
         list.subPlayers.emplace_back(card);
     }
 }
@@ -162,7 +165,9 @@ void buildSkills(Builder ui, PlayerLineUpManager& lineUp) {
     }
 
     const Builder training = sheet.well().asRow().height(kButtonHeight + 24).padding({24, 0, 12, 0});
-    training.text("A training session adds " + toText(PlayerSkillsManager::kTrainingGain) + " to every skill up to 90.").grow().left();
+    training.text("Training adds " + toText(PlayerSkillsManager::kTrainingGain) + " to his skills.")
+        .grow()
+        .left();
     const Builder train = training.button(Icon::Trend, "Train", ACTION(skills, upgradePack), kGreen);
     train.priceTag(toText(PlayerSkillsManager::kTrainingPrice));
     skills.upgradeButton = train;

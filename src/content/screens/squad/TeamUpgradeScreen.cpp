@@ -30,7 +30,8 @@ struct UpgradeCard {
 };
 
 void buildCard(Builder row, const Upgrade& upgrade, Action buy, UpgradeCard wired) {
-    const Builder card = row.card().fill().plate(tinted(darker(upgrade.color, 0.25F))).asColumn(10).padding(kPadding);
+    const Builder card =
+        row.card().fill().plate(tinted(darker(upgrade.color, 0.25F))).asColumn(10).padding(kPadding);
     const Builder stage = card.stack().grow();
     addSunburst(stage, 260, lighter(upgrade.color, 0.6F));
     stage.picture(Assets::sprite(upgrade.picture));
@@ -48,7 +49,8 @@ void buildCard(Builder row, const Upgrade& upgrade, Action buy, UpgradeCard wire
 
     const Builder slot = card.stack().height(kButtonHeight).margin({0, 6, 0, 0}).plate(kWell);
     slot.picture(Assets::sprite("squad/maxed")).height(44); // a picture, so that the button may cover it
-    const Builder button = slot.button(Icon::Plus, "Upgrade", std::move(buy), kGreen).named(upgrade.button).width(kFill);
+    const Builder button =
+        slot.button(Icon::Plus, "Upgrade", std::move(buy), kGreen).named(upgrade.button).width(kFill);
     wired.cost = button.priceTag("");
     wired.buyWidget = button;
 }
@@ -59,11 +61,16 @@ void buildTeamUpgrades(Builder ui) {
     screen.back(ACTION(menu, OkButtonClicked));
     screen.next("OK", ACTION(menu, OkButtonClicked), Icon::Check).named("Ok");
 
-    buildCard(screen, {"Accuracy", "squad/accuracy", "More shots go in", "AddAccuracy", kRed}, ACTION(menu, upgradeAccuracy),
-              {menu.accuracyLabel, menu.accuracy, menu.accuracyNextLevel, menu.accuracyUpgradeCost, menu.buyAccuracyWidget});
-    buildCard(screen, {"Quickness", "squad/quickness", "Your players run faster", "AddQuickness", kBlue}, ACTION(menu, upgradeQuickness),
-              {menu.quicknessLabel, menu.quickness, menu.quicknessNextLevel, menu.quicknessUpgradeCost, menu.buyQuicknessWidget});
-    buildCard(screen, {"Dunks", "squad/dunks", "Allowed in a competition match", "AddDunks", kPurple}, ACTION(menu, upgradeDunks),
+    buildCard(screen, {"Accuracy", "squad/accuracy", "More shots go in", "AddAccuracy", kRed},
+              ACTION(menu, upgradeAccuracy),
+              {menu.accuracyLabel, menu.accuracy, menu.accuracyNextLevel, menu.accuracyUpgradeCost,
+               menu.buyAccuracyWidget});
+    buildCard(screen, {"Quickness", "squad/quickness", "Your players run faster", "AddQuickness", kBlue},
+              ACTION(menu, upgradeQuickness),
+              {menu.quicknessLabel, menu.quickness, menu.quicknessNextLevel, menu.quicknessUpgradeCost,
+               menu.buyQuicknessWidget});
+    buildCard(screen, {"Dunks", "squad/dunks", "Allowed in a competition match", "AddDunks", kPurple},
+              ACTION(menu, upgradeDunks),
               {menu.dunkLabel, menu.dunks, menu.dunksNextLevel, menu.dunkUpgradeCost, menu.buyDunkWidget});
 
     menu.teamFlag = screen.footerLeft.flag(72);
