@@ -48,11 +48,11 @@ Animator& buildStudio(Node& studio) {
     studio.local.position = kStudio;
 
     MeshBuilder floor;
-    floor.cylinder({0, -0.12F, 0}, vec3(0), 1.5F, 1.5F, 40);
+    floor.cylinder({0, -0.12F, 0}, vec3(0), 1.1F, 1.1F, 40);
     studio.add<Model>(floor.build(), makeMaterial({.color = theme::kOrange}));
 
     Node& eye = studio.addChild("Camera");
-    eye.local = {{0, 2.2F, -6.4F}, rotationAbout(kRight, 6)};
+    eye.local = {{0, 2.1F, -6.6F}, rotationAbout(kRight, 7.5F)};
     auto& camera = eye.add<Camera>();
     camera.priority = 100;
     camera.background = theme::kNavy;
@@ -65,7 +65,17 @@ Animator& buildStudio(Node& studio) {
     return animator;
 }
 
+// The menus' backdrop would cover the studio. Going back loads their scene afresh.
+void hideBackdrop() {
+    Component* backdrop = findComponentIf([](const Component& component) {
+        const auto* canvas = dynamic_cast<const Canvas*>(&component);
+        return canvas && canvas->layer == Layer::Backdrop;
+    });
+    if (backdrop) backdrop->node().setActive(false);
+}
+
 void buildPanel(Builder ui) {
+    hideBackdrop();
     auto& panel = ui.attach<UI>();
     Builder canvas = ui.canvas(Layer::Screen);
     canvas.roundButton(Icon::Back, {"back", [] { loadScene(scenes::kMenus); }}).at(kTopLeft, {28, 20});

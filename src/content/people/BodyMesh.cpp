@@ -134,6 +134,10 @@ void sculptArm(Sculptor& s, BodySide side, float girth, const std::vector<Sculpt
     const vec3 shoulder = jointOf(bone::of(BodySide::Right, bone::UpperArm));
     s.on({{bone::of(side, bone::ForeArm)}, {bone::of(side, bone::UpperArm), 1.24F, 0.06F}}, side);
     s.at(withY(shoulder, 0)).tube(kArm.slimmed(girth), 8, bands);
+
+    // Fills the hollow between the top's strap and the arm.
+    s.on(bone::of(side, bone::Collar), side).at({0.19F, 1.585F - 0.06F * (1 - girth), -0.004F}, {0, 0, 76});
+    s.tube(Profile::ellipsoid({0.056F, 0.095F, 0.074F}).slimmed(girth), 6, bands.back().paint);
 }
 
 void sculptHand(Sculptor& s, BodySide side, const Paint& skin) {
@@ -165,7 +169,7 @@ void sculptAthlete(Sculptor& s, const Looks& looks, int number) {
         2.5F};
     s.on(bone::Hips).tube(seat, 12, {{0.9F, swatch(Swatch::Shorts)}, {1.075F, trim}});
 
-    const std::vector<Sculptor::Band> sleeve{{0.935F, swatch(Swatch::Shoe)}, {1.39F, skin}};
+    const std::vector<Sculptor::Band> sleeve{{0.935F, trim}, {1.39F, skin}};
     const std::vector<Sculptor::Band> wristband{{0.935F, skin}, {0.96F, trim}, {1.02F, skin}};
     for (const BodySide side : kBothSides) {
         const bool sleeved = looks.sleeve && side == BodySide::Right;

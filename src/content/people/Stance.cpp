@@ -46,6 +46,7 @@ vec3 shoulderOf(const BonePoses& trunk, BodySide side) {
 
 // Turns `upper` and the bone after it so that the next joint reaches `target`. The joint between them bends
 // about `hinge`: an elbow goes backwards when that points right, and a knee forwards when it points left.
+// `facing` is -1 for a knee, so that the leg still faces the front.
 void reach(BonePoses& poses, int upper, vec3 target, vec3 hinge, float facing) {
     place(poses, upper, kNoRotation);
     const float first = glm::distance(jointOf(upper), jointOf(upper + 1));
