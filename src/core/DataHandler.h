@@ -156,6 +156,10 @@ public:
     TemplateName Menu_StoryMode = "Menu_StoryMode";
     TemplateName Menu_SubStory = "Menu_SubStory";
 
+    // Apply the stored kit, floor and ball, and grant the items that are owned from the start.
+    void setup();
+    void setupConstants();
+
     // An index outside its list gives the default item.
     void changePlayerkit(int target);
     void changeEnemyKit(int target);
@@ -187,9 +191,6 @@ public:
 private:
     void onCreate() override;
     void onSuspend(bool suspended) override;
-
-    void setup();
-    void setupConstants();
 
     int kitMenuCall = 0;
     int ballMenuCall = 0;

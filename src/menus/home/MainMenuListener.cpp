@@ -266,6 +266,8 @@ void MainMenuListener::deleteTutorialKey() {
 void MainMenuListener::clearAll() {
     const Preferences::Transaction transaction;
     Preferences::eraseAll();
+    hub().setup();
+    hub().setupConstants();
     BasketBallConstants::wcQuitAndResetStaticVariables();
     BasketBallConstants::SuddenDeathQuitAndResetStaticVariables();
     BasketBallConstants::KnockoutQuitAndResetStaticVariables();

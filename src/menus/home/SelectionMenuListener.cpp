@@ -14,10 +14,9 @@
 #include "menus/ScreenNames.h"
 #include "menus/dialogs/AlertDialogManager.h"
 #include "menus/dialogs/CoinsAlertMenuListener.h"
-#include "menus/dialogs/HeaderBarListener.h"
+#include "menus/Purse.h"
 #include "menus/home/EnterMode.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
 #include "platform/services/Analytics.h"
 #include "services/ads/AdController.h"
 #include "services/rewards/PluginCallBacksManager.h"
@@ -51,6 +50,7 @@ struct SelectionMenuListener::Entry {
     std::optional<Achievement> achievement;
     void (SelectionMenuListener::*start)();
 
+    std::string itemName() const { return std::string(name) + " Mode"; }
     int shortfall() const { return fee - BasketBallConstants::getCoins(); }
 };
 
@@ -131,22 +131,19 @@ void SelectionMenuListener::enter(Competition competition, WhenShort whenShort) 
     } else if (whenShort == WhenShort::ShowVideo) {
         showRewardedVideo();
     } else {
-        CoinsAlertMenuListener::open(std::string(entry.name) + " Mode", entry.fee);
+        CoinsAlertMenuListener::open(entry.itemName(), entry.fee);
     }
 }
 
 void SelectionMenuListener::AlertDialogConfirmButtonClicked() {
     const Entry entry = entryOf(pending);
     Log::info("{}", entry.logLine);
-    {
-        const Preferences::Transaction payment;
-        BasketBallConstants::updateCoins(BasketBallConstants::getCoins() - entry.fee);
+    const bool isPaid = Purse::buy(entry.itemName(), entry.fee, [&] {
         if (pending == Competition::League) Analytics::customEvent("Unlock", {{"Mode", "tournament"}});
         entry.markPaid();
         if (entry.achievement) AchievementManager::unlockOnce(*entry.achievement);
-    }
-    (this->*entry.start)();
-    HeaderBarListener::refresh();
+    });
+    if (isPaid) (this->*entry.start)();
 }
 
 void SelectionMenuListener::OpenQucikGame() {

@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
@@ -108,14 +110,19 @@ void TutorGuideMenuManager::gate() {
     // The player must be able to move on where the target is missing, as an upgrade at its limit is.
     if (!findWithName(boxColliderObject)) return;
 
-    const Layout layout;
-    for (const Placement& place : layout.placements()) {
-        if (place.node == &node()) break; // the guide's own button and the dialogs above it stay free
-        auto* button = place.node->get<Button>();
-        if (!button || !button->interactable || letsThrough(*place.node)) continue;
+    for (const Canvas* canvas : Interface::current().canvases()) {
+        if (&canvas->node() == &node()) break; // the guide's own button and the dialogs above it stay free
+        switchOffButtons(canvas->node());
+    }
+}
+
+// Hidden ones too, since they may show before the next step.
+void TutorGuideMenuManager::switchOffButtons(Node& under) {
+    if (auto* button = under.get<Button>(); button && button->interactable && !letsThrough(under)) {
         button->interactable = false;
         obj.emplace_back(button);
     }
+    for (Node* child : under.children()) switchOffButtons(*child);
 }
 
 bool TutorGuideMenuManager::letsThrough(Node& button) const {

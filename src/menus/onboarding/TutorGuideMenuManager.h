@@ -61,6 +61,7 @@ private:
     void onPhysicsStep() override;
 
     void gate();
+    void switchOffButtons(Node& under);
     bool letsThrough(Node& button) const;
     void pointAt(const char* name);
 

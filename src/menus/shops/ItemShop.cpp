@@ -1,11 +1,11 @@
 #include "menus/shops/ItemShop.h"
 
 #include "core/BasketBallConstants.h"
+#include "engine/scene/Node.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
-#include "menus/dialogs/CoinsAlertMenuListener.h"
-#include "menus/dialogs/HeaderBarListener.h"
+#include "menus/Purse.h"
 #include "platform/Preferences.h"
 
 namespace drovana {
@@ -45,16 +45,11 @@ void ItemShop::choose(int item) {
 }
 
 void ItemShop::buy(int item) {
-    const int price = items[item].price;
-    const int coins = BasketBallConstants::getCoins();
-    if (coins < price) return CoinsAlertMenuListener::open(itemName, price);
-
-    const Preferences::Transaction purchase;
-    BasketBallConstants::unlockItem(BasketBallConstants::itemKey(keyPrefix, item));
-    BasketBallConstants::updateCoins(coins - price);
-    HeaderBarListener::refresh();
-    choose(item);
-    onBought();
+    Purse::buy(itemName, items[item].price, [&] {
+        BasketBallConstants::unlockItem(BasketBallConstants::itemKey(keyPrefix, item));
+        choose(item);
+        onBought();
+    });
 }
 
 void ItemShop::refresh() {

@@ -1,0 +1,92 @@
+#include "core/AchievementManager.h"
+#include "core/BasketBallConstants.h"
+#include "core/ControllerScript.h"
+#include "core/DataHandler.h"
+#include "core/TeamManagementScript.h"
+#include "modes/GameModeManager.h"
+#include "platform/Preferences.h"
+#include "services/rewards/PluginCallBacksManager.h"
+#include "support/FrontEndTest.h"
+
+namespace drovana {
+namespace {
+
+using GameMode = GameModeManager::GameMode;
+
+class EntryFeeTest : public FrontEndTest {
+protected:
+    EntryFeeTest() { jumpToMainMenu(); }
+
+    void openWith(int coins) {
+        BasketBallConstants::updateCoins(coins);
+        GameModeManager::mode = GameMode::NONE;
+        driver.open("Menu_ModeSelection");
+        DataHandler::instance->mode = DataHandler::Mode::OFF;
+    }
+};
+
+TEST_F(EntryFeeTest, TheFeeIsTakenOnceAndStartsTheCompetitionThatWasPressed) {
+    struct Case {
+        const char* button;
+        int fee;
+        const char* ticket;
+        GameMode mode;
+        DataHandler::Mode hubMode;
+    };
+    using enum DataHandler::Mode;
+    for (const Case& entry : {
+             Case{"OpenKnockout", 300, "KNOCKOUT", GameMode::KNOCKOUT, KO},
+             Case{"Opentournament", 520, "TOURNAMENT", GameMode::TOURNAMENT, TOURNAMENT},
+             Case{"OpenWorldCup", 150, "WORLDCUP", GameMode::WORLDMAP, QUICK},
+             Case{"OpenWorldCupGroups", 150, "WORLDCUP", GameMode::WORLDCUP, QUICK},
+         }) {
+        SCOPED_TRACE(entry.button);
+        Preferences::erase(entry.ticket);
+        openWith(entry.fee);
+        ASSERT_TRUE(pressInTurn({entry.button, "okButtonClicked"}));
+        EXPECT_EQ(BasketBallConstants::getCoins(), 0);
+        EXPECT_TRUE(Preferences::isSet(entry.ticket));
+        EXPECT_EQ(GameModeManager::mode, entry.mode);
+        EXPECT_EQ(DataHandler::instance->mode, entry.hubMode);
+
+        openWith(1000);
+        ASSERT_TRUE(press(entry.button));
+        EXPECT_EQ(GameModeManager::mode, entry.mode);
+        EXPECT_EQ(BasketBallConstants::getCoins(), 1000);
+    }
+    EXPECT_EQ(AchievementManager::getTotalNumberOfAchievementsUnlocked(), 2);
+}
+
+TEST_F(EntryFeeTest, ADeclinedFeeIsNotPaidWithTheNextOne) {
+    openWith(1000);
+    ASSERT_TRUE(pressInTurn({"Opentournament", "closeButtonClicked", "OpenKnockout"}));
+    EXPECT_TRUE(shows("ENTRY FEE FOR KNOCKOUT: \n300 COINS"));
+    ASSERT_TRUE(press("okButtonClicked"));
+    EXPECT_EQ(BasketBallConstants::getCoins(), 700);
+    EXPECT_FALSE(BasketBallConstants::isTournamentUnlock());
+}
+
+TEST_F(EntryFeeTest, APlayerWhoIsShortEarnsCoinsByAVideoWhateverTheLastOnePaid) {
+    openWith(200);
+    PluginCallBacksManager::rewardCurrentState = PluginCallBacksManager::AdRewardStates::WorldCupReward;
+    EXPECT_TRUE(isShowing("100 more needed"));
+    ASSERT_TRUE(press("OpenKnockoutwithvideo"));
+    ASSERT_TRUE(watchVideo());
+    ASSERT_TRUE(shows("220 more needed"));
+    EXPECT_FALSE(driver.findButton("OpenKnockoutwithvideo"));
+
+    ASSERT_TRUE(press("Opentournament"));
+    EXPECT_TRUE(shows("Tournament Mode"));
+    EXPECT_EQ(BasketBallConstants::getCoins(), 300);
+}
+
+TEST_F(EntryFeeTest, TheQuickGameHasAnOpponentAndRounds) {
+    openWith(0);
+    ASSERT_TRUE(press("OpenQucikGame"));
+    EXPECT_TRUE(driver.isOpen("Menu_Versus"));
+    EXPECT_NE(ControllerScript::team2Name, "");
+    EXPECT_GE(TeamManagementScript::NUMBER_OF_ROUNDS, 2);
+}
+
+} // namespace
+} // namespace drovana

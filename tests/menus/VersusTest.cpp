@@ -1,0 +1,97 @@
+#include <set>
+
+#include "core/ControllerScript.h"
+#include "core/DataHandler.h"
+#include "core/TeamManagementScript.h"
+#include "modes/GameModeManager.h"
+#include "modes/story/StoryModeConstants.h"
+#include "support/FrontEndTest.h"
+
+namespace drovana {
+namespace {
+
+using GameMode = GameModeManager::GameMode;
+
+class VersusTest : public FrontEndTest {
+protected:
+    VersusTest() { driver.open("Menu_Header"); }
+
+    void openIn(GameMode mode) {
+        if (screen) screen->destroy();
+        driver.step();
+        GameModeManager::mode = mode;
+        screen = instantiate("Menu_Versus");
+    }
+
+    static DataHandler& hub() { return *DataHandler::instance; }
+
+    Ref<Node> screen;
+};
+
+TEST_F(VersusTest, EachModeTakesTheOpponentsStrengthFromItsOwnProgress) {
+    hub().suddenDeathMatchNumber = 1;
+    hub().tournamentMatchNumber = 9;
+    hub().wcMatchNumber = 3;
+    hub().wcknockoutMatch = 1;
+    hub().selectedCountry = 13;
+    StoryModeConstants::levelNumber = 1;
+
+    struct Case {
+        GameMode mode;
+        float accuracy;
+        float quickness;
+    };
+    for (const Case& opponent : {Case{GameMode::KNOCKOUT, 7, 6}, Case{GameMode::TOURNAMENT, 4, 5},
+                                 Case{GameMode::QUARTERFINAL, 4, 6}, Case{GameMode::WORLDMAP, 9, 7},
+                                 Case{GameMode::STORY, 3.5F, 5}}) {
+        openIn(opponent.mode);
+        EXPECT_EQ(TeamManagementScript::ENEMY_ACCURACY_VALUE, opponent.accuracy);
+        EXPECT_EQ(TeamManagementScript::ENEMY_QUICKNESS_VALUE, opponent.quickness);
+        EXPECT_FALSE(driver.findButton("buttonUpClicked")) << "it would replace the run's opponent";
+    }
+
+    hub().selectedCountry = 14;
+    openIn(GameMode::WORLDMAP);
+    for (const char* lastOpponent : {"40%", "35%", "64%"}) EXPECT_TRUE(isShowing(lastOpponent)) << lastOpponent;
+}
+
+TEST_F(VersusTest, AQuickMatchIsNeverAgainstTheOwnTeamOrKit) {
+    std::set<std::string> regions;
+    for (int draw = 0; draw < 200; ++draw) {
+        openIn(GameMode::QUICK_MATCH);
+        regions.insert(hub().selectedContinent);
+        ASSERT_NE(ControllerScript::team2Name, hub().mySelectedTeam);
+        ASSERT_NE(hub().currentEenemyKit, hub().currentPlayerKit);
+        ASSERT_EQ(TeamManagementScript::NUMBER_OF_ROUNDS, hub().selectedContinent == "Oceania" ? 2 : 4);
+    }
+    EXPECT_EQ(regions.size(), 7);
+}
+
+TEST_F(VersusTest, TheOpponentButtonsStepThroughTheLevelsInACircle) {
+    openIn(GameMode::QUICK_MATCH);
+    ASSERT_TRUE(press("buttonDownClicked"));
+    EXPECT_EQ(TeamManagementScript::ENEMY_QUICKNESS_VALUE, 5);
+    ASSERT_TRUE(press("buttonUpClicked"));
+    EXPECT_EQ(TeamManagementScript::ENEMY_QUICKNESS_VALUE, 6.5F);
+    EXPECT_TRUE(isShowing(ControllerScript::team2Name));
+}
+
+TEST_F(VersusTest, TheMatchLengthStaysWithinOneToFive) {
+    openIn(GameMode::QUICK_MATCH);
+    ASSERT_TRUE(press("LeftArrowClick"));
+    EXPECT_EQ(ControllerScript::getGamePlayTimeFactor(), 1);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(press("RightArrowClick"));
+    EXPECT_EQ(ControllerScript::getGamePlayTimeFactor(), 5);
+}
+
+TEST_F(VersusTest, BackReturnsToTheScreenOfTheRunningMode) {
+    for (const auto& [mode, home] : {std::pair{GameMode::QUICK_MATCH, "Menu_Main"}, {GameMode::NONE, "Menu_Main"}}) {
+        driver.open("Menu_Header");
+        openIn(mode);
+        ASSERT_TRUE(press("backButtonClicked"));
+        EXPECT_TRUE(driver.isOpen(home)) << home;
+    }
+}
+
+} // namespace
+} // namespace drovana
