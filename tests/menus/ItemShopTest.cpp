@@ -61,9 +61,12 @@ TEST_P(ItemShopTest, OneCoinShortOpensTheAlertAndBuysNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Shops, ItemShopTest,
     testing::Values(
-        Shop{"Menu_KitSelection", "KITS", "Player Uniform", 150, [](const DataHandler& hub) { return hub.playerKit->texture == hub.kits[2]; }, true},
-        Shop{"Menu_StadiumShop", "ENVR", "Stadium", 600, [](const DataHandler& hub) { return hub.Ground->texture == hub.groundTextures[2]; }, false},
-        Shop{"Menu_BallShop", "BALL", "Ball", 200, [](const DataHandler& hub) { return hub.BallMaterial->texture == hub.ballTextures[2]; }, true}),
+        Shop{"Menu_KitSelection", "KITS", "Player Uniform", 150,
+             [](const DataHandler& hub) { return hub.playerKit->texture == hub.kits[2]; }, true},
+        Shop{"Menu_StadiumShop", "ENVR", "Stadium", 600,
+             [](const DataHandler& hub) { return hub.Ground->texture == hub.groundTextures[2]; }, false},
+        Shop{"Menu_BallShop", "BALL", "Ball", 200,
+             [](const DataHandler& hub) { return hub.BallMaterial->texture == hub.ballTextures[2]; }, true}),
     [](const auto& shop) { return shop.param.prefix; });
 
 } // namespace

@@ -80,7 +80,8 @@ TEST_F(TeamChoiceTest, TheLogoScreenOffersOwnedKitsOnlyAndMakesTheChosenOneCurre
     for (const char* kit : {"KITS5", "KITS12"}) BasketBallConstants::unlockItem(kit);
     driver.open(screens::kTeamSelect);
     EXPECT_FALSE(driver.findButton("2"));
-    for (const auto& [button, kit] : {std::pair{"UniformDownButton", 12}, {"UniformUpButton", 1}, {"UniformUpButton", 5}, {"12", 12}}) {
+    for (const auto& [button, kit] :
+         {std::pair{"UniformDownButton", 12}, {"UniformUpButton", 1}, {"UniformUpButton", 5}, {"12", 12}}) {
         ASSERT_TRUE(press(button));
         EXPECT_EQ(BasketBallConstants::getMyUniform(), kit);
         EXPECT_EQ(BasketBallConstants::getCurrentItem(BasketBallConstants::kits), kit);
@@ -89,7 +90,9 @@ TEST_F(TeamChoiceTest, TheLogoScreenOffersOwnedKitsOnlyAndMakesTheChosenOneCurre
 
 TEST_F(TeamChoiceTest, TheArrowPickerWrapsAndSkipsTheOtherSidesTeam) {
     driver.open("Menus/ArrowTeamPicker");
-    for (const auto& [arrow, team] : {std::pair{"selectNextTeam", "WAR"}, {"selectPreviousTeam", "RCK"}, {"selectPreviousTeam", "6ERS"}}) {
+    for (const auto& [arrow, team] : {std::pair{"selectNextTeam", "WAR"},
+                                      {"selectPreviousTeam", "RCK"},
+                                      {"selectPreviousTeam", "6ERS"}}) {
         touch(arrow);
         EXPECT_EQ(ownTeam(), team);
     }

@@ -52,7 +52,8 @@ TEST_F(VersusTest, EachModeTakesTheOpponentsStrengthFromItsOwnProgress) {
 
     hub().selectedCountry = 14;
     openIn(GameMode::WORLDMAP);
-    for (const char* lastOpponent : {"40%", "35%", "64%"}) EXPECT_TRUE(isShowing(lastOpponent)) << lastOpponent;
+    for (const char* lastOpponent : {"40%", "35%", "64%"})
+        EXPECT_TRUE(isShowing(lastOpponent)) << lastOpponent;
 }
 
 TEST_F(VersusTest, AQuickMatchIsNeverAgainstTheOwnTeamOrKit) {
@@ -85,7 +86,8 @@ TEST_F(VersusTest, TheMatchLengthStaysWithinOneToFive) {
 }
 
 TEST_F(VersusTest, BackReturnsToTheScreenOfTheRunningMode) {
-    for (const auto& [mode, home] : {std::pair{GameMode::QUICK_MATCH, "Menu_Main"}, {GameMode::NONE, "Menu_Main"}}) {
+    for (const auto& [mode, home] :
+         {std::pair{GameMode::QUICK_MATCH, "Menu_Main"}, {GameMode::NONE, "Menu_Main"}}) {
         driver.open("Menu_Header");
         openIn(mode);
         ASSERT_TRUE(press("backButtonClicked"));

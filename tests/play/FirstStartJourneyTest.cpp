@@ -21,7 +21,8 @@ TEST_F(FirstStartJourney, ANewPlayerChoosesATeamShopsAndReachesTheArena) {
     EXPECT_TRUE(shows("Spain"));
 
     Preferences::setInt("TrainingCompleted", 1);
-    ASSERT_TRUE(pressInTurn({"beginButtonClicked", "OpenQuickGame", "RightArrowClick", "startMatchButtonClicked"}));
+    ASSERT_TRUE(
+        pressInTurn({"beginButtonClicked", "OpenQuickGame", "RightArrowClick", "startMatchButtonClicked"}));
     ASSERT_TRUE(pressInTurn({"0", "0", "next", "next", "0", "0", "next"}));
     ASSERT_TRUE(reachesScene(scenes::kArena));
 

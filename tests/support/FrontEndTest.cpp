@@ -41,8 +41,8 @@ testing::AssertionResult FrontEndTest::startGame() {
 }
 
 testing::AssertionResult FrontEndTest::chooseFirstTeam(std::string_view region, int place) {
-    auto result = pressInTurn(
-        {region, std::to_string(place), "hidemanager", "hidemanager", "buildTeamButtonCLicked", "hidemanager"});
+    auto result = pressInTurn({region, std::to_string(place), "hidemanager", "hidemanager",
+                               "buildTeamButtonCLicked", "hidemanager"});
     return result ? reaches("Menu_Main") : result;
 }
 

@@ -113,7 +113,12 @@ ItemShop::ItemButton addItemButton(Builder card) {
 }
 
 Builder addBuyStrip(Builder place) {
-    const Builder strip = place.row(8).height(44).maxSize(190, 44).at(kBottom, {0, -44}).plate(raised(kGreen, 10)).padding({0, 0, 0, 4});
+    const Builder strip = place.row(8)
+                              .height(44)
+                              .maxSize(190, 44)
+                              .at(kBottom, {0, -44})
+                              .plate(raised(kGreen, 10))
+                              .padding({0, 0, 0, 4});
     strip.icon(Icon::Cart, 20);
     strip.heading("Buy", 30);
     return strip;
