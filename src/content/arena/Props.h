@@ -4,6 +4,7 @@ namespace drovana {
 
 class Model;
 class Node;
+class Sphere;
 
 // The chosen ball, about the node's origin, with its shadow.
 Model& addBallModel(Node& node);
@@ -11,7 +12,7 @@ Model& addBallModel(Node& node);
 // A new child at a player's feet: the bright ring of the one whom the user steers.
 Node& addSelectionRing(Node& parent);
 
-// Likewise a fainter ring, for a place or a player to aim at.
-Node& addTargetMarker(Node& parent);
+// Shows a ring on the floor under the match ball while nobody holds it.
+void markWhileLoose(Sphere& ball);
 
 } // namespace drovana

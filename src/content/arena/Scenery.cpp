@@ -44,7 +44,7 @@ void addSurroundings(Node& scenery) {
 
 // The game's logo over a lit doorway, in both corners that have no lower stand.
 void addEntrances(Node& scenery) {
-    constexpr float kWall = kUpperTier.front.depth - 0.35F;
+    constexpr float kWall = kUpperBoards.depth - 0.05F;
 
     MeshBuilder logos;
     MeshBuilder doors;

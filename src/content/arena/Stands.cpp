@@ -84,8 +84,9 @@ void addStep(Meshes& meshes, int side, vec2 along, Level front, float rise) {
 // The near corners are open at the lower tier, for the teams to walk in. This closes the stands beside them.
 void addEntranceWalls(Meshes& meshes, int corner) {
     const Level first{0, kBoardHeight};
-    const Level last{kUpperTier.front.depth - 0.3F, kLowerTier.row(kLowerTier.rows).height + kBoardHeight};
-    const auto addWall = [&](MeshBuilder& mesh, float hand, Level from, Level to, vec2 drops) {
+    const Level last{kUpperBoards.depth, kLowerTier.row(kLowerTier.rows).height + kBoardHeight};
+    const float hand = corner > bowl::kNearSide ? 1 : -1; // the edge that the end stand meets
+const auto addWall = [&](MeshBuilder& mesh, Level from, Level to, vec2 drops) {
         vec3 left = bowl::point(corner, hand * bowl::length(corner, from.depth) / 2, from);
         vec3 right = bowl::point(corner, hand * bowl::length(corner, to.depth) / 2, to);
         if (hand > 0) {
@@ -96,9 +97,9 @@ void addEntranceWalls(Meshes& meshes, int corner) {
     };
     meshes.seats.color = grey(0.55F);
     meshes.trim.color = {};
-    const float hand = corner > bowl::kNearSide ? 1 : -1;
-    addWall(meshes.seats, hand, first, last, {first.height, last.height});
-    addWall(meshes.trim, hand, {first.depth, first.height + kTrimHeight},
+    
+    addWall(meshes.seats, first, last, {first.height, last.height});
+    addWall(meshes.trim, {first.depth, first.height + kTrimHeight},
             {last.depth, last.height + kTrimHeight}, vec2(kTrimHeight));
 }
 
@@ -117,9 +118,8 @@ void addRow(Meshes& meshes, const Tier& tier, int row, int side) {
     for (const float aisle : aislesOf(side)) {
         const vec2 gap = aisle + vec2(-kAisleWidth, kAisleWidth) / 2.0F;
         seatFans(meshes.crowd, side, {from, gap.x}, front);
-        from = gap.y;
-
         addStep(meshes, side, gap, front, tier.rise);
+from = gap.y;
     }
     seatFans(meshes.crowd, side, {from, halfLength}, front);
 }
@@ -164,17 +164,14 @@ void addCrowd(Node& stands, MeshPtr fans, const MaterialPtr& material) {
     for (const int side : {0, 2, 6}) {
         Node& flashes = node.addChild("Flashes");
         flashes.local.position = bowl::point(side, 0, {2.5F, 3.6F});
-        addCameraFlashes(
-            flashes, glm::abs(bowl::point(side, bowl::length(side, 0) / 2, {}) - bowl::point(side, 0, {})) +
-                         kUp * 1.6F);
+        const vec3 toCorner = bowl::point(side, bowl::length(side, 0) / 2, {}) - bowl::point(side, 0, {});
+addCameraFlashes(flashes, withY(glm::abs(toCorner), 1.6F));
     }
 }
 
 } // namespace
 
 void addStands(Stadium& stadium) {
-    constexpr Level kUpperBoards{kUpperTier.front.depth - 0.3F, kUpperTier.front.height - 0.5F};
-
     Meshes meshes;
     addParapet(meshes, {}, kBoardHeight);
     addParapet(meshes, {kUpperBoards.depth, 0}, kUpperBoards.height + kBoardHeight);

@@ -23,6 +23,9 @@ struct Tier {
 constexpr Tier kLowerTier{{0.7F, 0.4F}, 9, 0.42F};
 constexpr Tier kUpperTier{{8.2F, 5.7F}, 7, 0.56F};
 
+// The foot of the boards on the wall between the tiers.
+constexpr bowl::Level kUpperBoards{kUpperTier.front.depth - 0.3F, kUpperTier.front.height - 0.5F};
+
 // Both tiers, with their crowd and its camera flashes, and the scrolling boards in front of each.
 void addStands(Stadium& stadium);
 

@@ -48,6 +48,7 @@ Sphere& addBall() {
     Node& ball = addSpot("Ball", kTipOff).setTag(tags::kBall);
     addBallModel(ball);
     auto& sphere = ball.add<Sphere>();
+    markWhileLoose(sphere);
     ball.add<CarriedBall>(sphere, addBallBody(ball));
     ball.addChild("LookAhead").add<AnimationController>();
     return sphere;
