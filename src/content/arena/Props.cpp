@@ -43,7 +43,8 @@ private:
 
 class LooseBallRing : public FloorRing {
 public:
-    explicit LooseBallRing(Sphere& sphere) : FloorRing("effects/halo", 0.62F, Color::hex(0xFFE14D)), sphere(sphere) {}
+    explicit LooseBallRing(Sphere& sphere)
+        : FloorRing("effects/halo", 0.62F, Color::hex(0xFFE14D)), sphere(sphere) {}
 
     void draw(DrawList& list) const override {
         const bool isHidden = !node().get<Model>()->isEnabled();
@@ -74,7 +75,8 @@ public:
 
         const vec2 reach(radius * kHaloOverBall);
         list.beginQuads(halo, pose.position);
-        list.addQuad({pose.position, list.eye().rotation}, {-reach, reach}, Color::hex(0xFFF6DC, 0.7F * farness));
+        list.addQuad({pose.position, list.eye().rotation}, {-reach, reach},
+                     Color::hex(0xFFF6DC, 0.7F * farness));
     }
 
 private:
@@ -101,7 +103,9 @@ void markWhileLoose(Sphere& ball) {
 }
 
 Node& addSelectionRing(Node& parent) {
-    return parent.addChild("Selection ring").add<FloorRing>("effects/ring", 1.05F, Color::hex(0x5CFF6E)).node();
+    return parent.addChild("Selection ring")
+        .add<FloorRing>("effects/ring", 1.05F, Color::hex(0x5CFF6E))
+        .node();
 }
 
 } // namespace drovana

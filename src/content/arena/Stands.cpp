@@ -86,7 +86,7 @@ void addEntranceWalls(Meshes& meshes, int corner) {
     const Level first{0, kBoardHeight};
     const Level last{kUpperBoards.depth, kLowerTier.row(kLowerTier.rows).height + kBoardHeight};
     const float hand = corner > bowl::kNearSide ? 1 : -1; // the edge that the end stand meets
-const auto addWall = [&](MeshBuilder& mesh, Level from, Level to, vec2 drops) {
+    const auto addWall = [&](MeshBuilder& mesh, Level from, Level to, vec2 drops) {
         vec3 left = bowl::point(corner, hand * bowl::length(corner, from.depth) / 2, from);
         vec3 right = bowl::point(corner, hand * bowl::length(corner, to.depth) / 2, to);
         if (hand > 0) {
@@ -97,10 +97,10 @@ const auto addWall = [&](MeshBuilder& mesh, Level from, Level to, vec2 drops) {
     };
     meshes.seats.color = grey(0.55F);
     meshes.trim.color = {};
-    
+
     addWall(meshes.seats, first, last, {first.height, last.height});
-    addWall(meshes.trim, {first.depth, first.height + kTrimHeight},
-            {last.depth, last.height + kTrimHeight}, vec2(kTrimHeight));
+    addWall(meshes.trim, {first.depth, first.height + kTrimHeight}, {last.depth, last.height + kTrimHeight},
+            vec2(kTrimHeight));
 }
 
 void addRow(Meshes& meshes, const Tier& tier, int row, int side) {
@@ -119,7 +119,7 @@ void addRow(Meshes& meshes, const Tier& tier, int row, int side) {
         const vec2 gap = aisle + vec2(-kAisleWidth, kAisleWidth) / 2.0F;
         seatFans(meshes.crowd, side, {from, gap.x}, front);
         addStep(meshes, side, gap, front, tier.rise);
-from = gap.y;
+        from = gap.y;
     }
     seatFans(meshes.crowd, side, {from, halfLength}, front);
 }
@@ -165,7 +165,7 @@ void addCrowd(Node& stands, MeshPtr fans, const MaterialPtr& material) {
         Node& flashes = node.addChild("Flashes");
         flashes.local.position = bowl::point(side, 0, {2.5F, 3.6F});
         const vec3 toCorner = bowl::point(side, bowl::length(side, 0) / 2, {}) - bowl::point(side, 0, {});
-addCameraFlashes(flashes, withY(glm::abs(toCorner), 1.6F));
+        addCameraFlashes(flashes, withY(glm::abs(toCorner), 1.6F));
     }
 }
 
