@@ -44,6 +44,12 @@ const View& currentView() {
     return kViews[static_cast<int>(Camera_Game::state)];
 }
 
+// The blend swings round the centre spot, and after a long pass across it would sweep up over the stands.
+vec3 easeLook(vec3 from, vec3 to) {
+    const vec3 look = sphericalBlend(from, to, kLookEase);
+    return withY(look, std::min(look.y, std::max(from.y, to.y)));
+}
+
 } // namespace
 
 const char* Camera_Game::stateName() {
@@ -74,7 +80,7 @@ void Camera_Game::onFrame() {
     const vec3 oldPos = node().position();
     const vec3 wanted = retarget();
     const bool isCelebrating = inGame->state == InGameState::GameState::CELEBRATION;
-    oldTarget = sphericalBlend(oldTarget, isCelebrating ? withY(target, oldPos.y) : target, kLookEase);
+    oldTarget = easeLook(oldTarget, isCelebrating ? withY(target, oldPos.y) : target);
     node().setPosition(isCelebrating ? vec3(kCelebrationX, kCelebrationHeight, oldPos.z)
                                      : sphericalBlend(oldPos, wanted, kMoveEase));
     node().lookAt(oldTarget);

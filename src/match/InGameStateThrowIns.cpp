@@ -168,7 +168,10 @@ void InGameState::scheduleResumption() {
 
 void InGameState::shiftToPlaying() {
     if (state == GameState::GAMEOVER) return;
-    if (candidateToThrowIn) candidateToThrowIn->state = State::MOVE_AUTOMATIC;
+    // The computer's thrower may have the ball back already, and would stand still with it.
+    if (candidateToThrowIn && candidateToThrowIn->state != State::OPONENT_ATTACK) {
+        candidateToThrowIn->state = State::MOVE_AUTOMATIC;
+    }
     state = GameState::PLAYING;
 }
 

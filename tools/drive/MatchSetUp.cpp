@@ -4,22 +4,16 @@
 #include "core/ControllerScript.h"
 #include "core/DataHandler.h"
 #include "core/SceneNames.h"
-#include "core/TeamManagementScript.h"
 #include "drive/Driver.h"
 #include "engine/scene/Scene.h"
 #include "match/InGameState.h"
+#include "menus/home/VersusMenuListener.h"
 
 namespace drovana {
 
 InGameState& enterMatch(Driver& driver, const MatchSetUp& setUp) {
-    driver.passStartUp();
-    // TODO(wire): take these from the versus screen's table
-    TeamManagementScript::ENEMY_DEFENCE_VALUE = 5;
-    TeamManagementScript::ENEMY_ACCURACY_VALUE = 4 + setUp.level / 2.5F;
-    TeamManagementScript::ENEMY_QUICKNESS_VALUE = 5 + setUp.level / 7.F;
-    TeamManagementScript::MAP_DUNKS = 4;
-    TeamManagementScript::NUMBER_OF_ROUNDS = setUp.level < 3 ? 2 : 4;
-    TeamManagementScript::getMyTeamQuickness();
+    driver.open("Menu_Versus");
+    findComponent<VersusMenuListener>()->setupOpponentTeams(setUp.level);
 
     DataHandler& hub = *DataHandler::instance;
     BasketBallConstants::loadMySelectedTeam();

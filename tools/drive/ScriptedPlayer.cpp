@@ -96,7 +96,7 @@ bool ScriptedPlayer::dismissInterruption() {
 
 void ScriptedPlayer::throwIn() {
     if (dismissInterruption()) return;
-    driver.stick({whims.real(-1, 1), whims.real(-1, 1)});
+    if (chance(0.5F)) driver.stick({whims.real(-1, 1), whims.real(-1, 1)});
     driver.step(whims.integer(1, kReactionTime));
     driver.stick(vec2(0));
     driver.step(kWaitingTime);

@@ -1,20 +1,25 @@
 #pragma once
 
-#include "content/arena/Solids.h"
-#include "match/Sphere.h"
+#include "engine/scene/Component.h"
 
 namespace drovana {
 
-// A carrier runs into his own ball in every tick. While it is held, players touch it without being pushed.
+class Player;
+class Sphere;
+
+// How the ball meets the players while one of them holds it. It pushes nobody, since a carrier runs into
+// his own ball in every tick; and a new holder has a moment to turn away, or a scrum would juggle it.
 class CarriedBall : public Component {
 public:
-    CarriedBall(Sphere& sphere, Collider& collider) : sphere(sphere), collider(collider) {}
+    CarriedBall(Sphere& sphere, Collider& collider);
 
 private:
-    void onPhysicsStep() override { collider->passesThrough = sphere->owner ? layers::kPlayers : 0; }
+    void onPhysicsStep() override;
 
     Ref<Sphere> sphere;
     Ref<Collider> collider;
+    Ref<Player> holder;
+    float heldFor = 0; // seconds
 };
 
 } // namespace drovana

@@ -19,6 +19,7 @@
 #include "match/Player.h"
 #include "match/Ring.h"
 #include "match/Side.h"
+#include "match/Sphere.h"
 #include "match/Tags.h"
 #include "match/hud/HudManager.h"
 

@@ -55,7 +55,8 @@ void addVideoButton(Builder row, std::string text, const char* name, Color color
 
 void buildSummary(Builder ui) {
     auto& menu = ui.attach<SummaryMenuManager>();
-    Dialog dialog = ui.dialog("", 880);
+    Dialog dialog = ui.dialog("Summary", 880);
+    ui.canvas(Layer::Screen); // under the offer that it opens
     menu.title = dialog.titleText;
     menu.background = dialog.box;
     menu.content = dialog;
