@@ -2,7 +2,7 @@
 #include "content/kit/Builder.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/services/ServiceScreens.h"
-#include "core/ControllerScript.h"
+#include "content/Sounds.h"
 #include "engine/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
@@ -73,9 +73,7 @@ void addSplash(Node& afterwards) {
 
     splash.videoPlayer = ui.attach<VideoPlayer>();
     splash.videoPlayer->clip = "video/splash.ogv";
-    splash.audioSource = ui.attach<AudioSource>();
-    splash.audioSource->clip = Assets::sound("sounds/splash.ogg");
-    splash.audioSource->volume = ControllerScript::isSoundOn() ? 1 : 0;
+    splash.audioSource = addSplashSound(ui.node());
 }
 
 } // namespace

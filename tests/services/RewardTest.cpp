@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "core/BasketBallConstants.h"
+#include "core/DataHandler.h"
+#include "menus/dialogs/AlertDialogManager.h"
+#include "menus/dialogs/CoinsAlertMenuListener.h"
+#include "menus/home/MainMenuListener.h"
+#include "platform/Preferences.h"
+#include "services/ads/AdConstants.h"
+#include "services/ads/AdController.h"
+#include "services/rewards/InAppPopupDialogue.h"
+#include "services/rewards/PluginCallBacksManager.h"
+#include "support/LayoutFaults.h"
+#include "support/ServicesTest.h"
+
+namespace drovana {
+namespace {
+
+using enum PluginCallBacksManager::AdRewardStates;
+using Progress = BasketBallConstants;
+using testing::ElementsAre;
+
+constexpr const char* kOffer = "Menu_InAppPpUp";
+
+class Rewards : public ServicesTest {
+protected:
+    Rewards() { driver.passStartUp(); }
+
+    static void requestVideo() { AdController::instance->ShowAd(AdController::AdType::REWARDED); }
+
+    void openOffer(InAppState state, bool withVideo) {
+        DataHandler::instance->SpawnInAppPopUpDialogue(state, withVideo, DataHandler::ShowPoint::none);
+        driver.step(40);
+    }
+
+    // Watches videos until the open offer closes, and returns how many it took.
+    int earnOffer() {
+        int videos = 0;
+        while (driver.isOpen(kOffer) && press("OnClick_RewradBtn") && watchClip()) ++videos;
+        return videos;
+    }
+};
+
+TEST_F(Rewards, EachStatePaysOnceForAWatchedClipAndNothingForASkippedOne) {
+    struct Case {
+        PluginCallBacksManager::AdRewardStates state;
+        int coins;
+        std::string event;
+    };
+    const Case cases[] = {{None, 100, ""}, {KitsReward, 100, ""}, {BallsReward, 100, ""}, {ModeReward, 100, ""},
+        {InAppPopReward, 0, "item"}, {CoinAlertReward, 100, "coins"}, {WorldCupReward, 0, "cup"}};
+
+    Tracked listener;
+    std::string raised;
+    InAppPopupDialogue::itemReward.subscribe(listener, [&] { raised += "item"; });
+    CoinsAlertMenuListener::coinAlert.subscribe(listener, [&] { raised += "coins"; });
+    MainMenuListener::worldCupUnlock.subscribe(listener, [&] { raised += "cup"; });
+    AdController::cancelRewardedAdMethod.subscribe(listener, [&] { raised += "skipped,"; });
+    Preferences::setInt("ADS_KEY", 0); // no inactivity menu
+
+    for (const auto& [state, coins, event] : cases) {
+        SCOPED_TRACE(static_cast<int>(state));
+        PluginCallBacksManager::rewardCurrentState = state;
+        const int before = Progress::getCoins();
+        raised.clear();
+
+        requestVideo();
+        ASSERT_TRUE(skipClip());
+        EXPECT_EQ(Progress::getCoins(), before);
+        EXPECT_EQ(Progress::GetNewWorldCupUnlock(), 0);
+
+        requestVideo();
+        ASSERT_TRUE(watchClip());
+        EXPECT_EQ(Progress::getCoins(), before + coins);
+        EXPECT_EQ(raised, "skipped," + event);
+    }
+    EXPECT_EQ(Progress::GetNewWorldCupUnlock(), 1);
+    EXPECT_EQ(sent("Watch Video Reward").size(), std::size(cases));
+}
+
+TEST_F(Rewards, TheCoinAlertsVideoShowsInTheHeader) {
+    ASSERT_TRUE(driver.open("Menu_CoinAlert"));
+    if (!driver.isOpen("Menu_Header")) instantiate("Menu_Header");
+    ASSERT_TRUE(press("WatchVideoAdsClicked"));
+    ASSERT_TRUE(watchClip());
+    EXPECT_TRUE(shows("300"));
+}
+
+TEST_F(Rewards, DismissingTheNoVideoAlertConfirmsNoEarlierQuestion) {
+    Tracked screen;
+    int charges = 0;
+    AlertDialogManager::ask("Pay?", screen, [&] { ++charges; });
+    ASSERT_TRUE(press("okButtonClicked"));
+
+    AdConstants::showRewardedAd = false;
+    requestVideo();
+    ASSERT_TRUE(press("okButtonClicked"));
+    EXPECT_EQ(charges, 1);
+}
+
+struct Bundle {
+    InAppState state;
+    const char* name;
+    int videos;
+    bool (*isOwned)();
+};
+
+class Offers : public Rewards, public testing::WithParamInterface<Bundle> {};
+
+TEST_P(Offers, ABundleIsGrantedAfterItsVideosCountedOverSeveralPopUps) {
+    const Bundle& bundle = GetParam();
+    for (const bool withVideo : {false, true}) {
+        openOffer(bundle.state, withVideo);
+        EXPECT_EQ(layoutFaults(*findWithName(kOffer)), "");
+        if (withVideo) {
+            ASSERT_TRUE(press("OnClick_RewradBtn") && watchClip());
+        }
+        ASSERT_TRUE(press("OnClick_ExitPopUp"));
+    }
+    EXPECT_FALSE(bundle.isOwned());
+
+    openOffer(bundle.state, true);
+    EXPECT_EQ(earnOffer(), bundle.videos - 1);
+    EXPECT_THAT(sent("INAPP"), ElementsAre(std::string("{\"") + bundle.name + "\":1}"));
+    driver.restart();
+    EXPECT_TRUE(bundle.isOwned());
+}
+
+bool ownsPremium() {
+    return !AdConstants::shouldDisplayAds() && Progress::isAllKitUnlocked() && Progress::isAllballUnlocked() &&
+           Progress::isAllEnvUnlocked() && Progress::isKnockoutUnlocked() && Progress::isTournamentUnlock() &&
+           Progress::isWorldcupUnlocked();
+}
+
+const Bundle kBundles[] = {
+    {InAppState::remove_ads, "Remove Ads", 5, [] { return !AdConstants::shouldDisplayAds(); }},
+    {InAppState::kits, "UnlockAllKits", 6, Progress::isAllKitUnlocked},
+    {InAppState::balls, "UnlockAllBalls", 4, Progress::isAllballUnlocked},
+    {InAppState::stadium, "UnlockAllStadium", 3, Progress::isAllEnvUnlocked},
+    {InAppState::premium, "Premium", 12, ownsPremium},
+    {InAppState::coins_200, "500coins", 3, [] { return Progress::getCoins() == 700; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, Offers, testing::ValuesIn(kBundles));
+
+TEST_F(Rewards, ClosingAnOfferUntouchedFlipsTheNextOnesVariantAndResumesTheGame) {
+    for (const bool hasVideo : {false, true, false}) {
+        Time::setScale(0);
+        DataHandler::instance->SpawnARandomPopUp();
+        driver.step(40);
+        EXPECT_EQ(driver.findButton("OnClick_RewradBtn").has_value(), hasVideo);
+        EXPECT_TRUE(isShowing("60:00"));
+        ASSERT_TRUE(press("OnClick_ExitPopUp"));
+        EXPECT_EQ(Time::scale(), 1);
+    }
+}
+
+} // namespace
+} // namespace drovana
