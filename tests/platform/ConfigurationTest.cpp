@@ -1,9 +1,8 @@
-#include "platform/services/Configuration.h"
-
 #include <fstream>
 
 #include <gmock/gmock.h>
 
+#include "platform/services/Configuration.h"
 #include "platform/services/Links.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
@@ -50,14 +49,16 @@ TEST_F(ConfigurationFile, AFaultIsNamedByItsKeyAndNeverByItsValue) {
         {"[]", "one JSON object"},
     };
     for (const auto& [text, named] : cases) {
-        EXPECT_THAT(complaintAbout(fileWith(text)), AllOf(HasSubstr(named), Not(HasSubstr("SECRET")))) << text;
+        EXPECT_THAT(complaintAbout(fileWith(text)), AllOf(HasSubstr(named), Not(HasSubstr("SECRET"))))
+            << text;
     }
     EXPECT_THAT(complaintAbout(folder.path() / "missing.json"), HasSubstr("cannot be read"));
     EXPECT_THAT(complaintAbout(folder.path()), HasSubstr("cannot be read"));
 }
 
 TEST_F(ConfigurationFile, AMalformedFileEndsTheProgram) {
-    Process driver("drovana-drive --data-dir " + folder.path().string() + " --config " + fileWith(R"({"debugKeys": 1})"));
+    Process driver("drovana-drive --data-dir " + folder.path().string() + " --config " +
+                   fileWith(R"({"debugKeys": 1})"));
     EXPECT_GT(driver.wait(), 0);
     EXPECT_THAT(driver.errors(), HasSubstr("debugKeys"));
 }

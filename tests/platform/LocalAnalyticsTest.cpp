@@ -1,9 +1,8 @@
-#include "platform/builtin/LocalAnalytics.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/DataFolder.h"
 #include "platform/WallClock.h"
+#include "platform/builtin/LocalAnalytics.h"
 #include "support/TempFolder.h"
 
 namespace drovana {

@@ -1,11 +1,10 @@
-#include "services/ads/AdController.h"
-
 #include <gmock/gmock.h>
 
 #include "content/screens/services/ServiceScreens.h"
 #include "platform/WallClock.h"
 #include "platform/services/Configuration.h"
 #include "services/ads/AdConstants.h"
+#include "services/ads/AdController.h"
 #include "support/ServicesTest.h"
 
 namespace drovana {

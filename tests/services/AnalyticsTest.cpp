@@ -36,12 +36,15 @@ TEST_F(AnalyticsEvents, SmallRevenuesAreGatheredUntilTheyReachACent) {
 
     const std::vector<std::string> events = sent("paid_ad_impressions_new");
     ASSERT_THAT(events, SizeIs(earlier + 1));
-    EXPECT_EQ(events.back(), R"({"value":0.0105,"currency":"EUR","precision":"Precise","network":"adapter"})");
+    EXPECT_EQ(events.back(),
+              R"({"value":0.0105,"currency":"EUR","precision":"Precise","network":"adapter"})");
     EXPECT_EQ(std::stod(VoskAnalysisManager::getAdValue("Banner")), 0.0035);
 }
 
 TEST_F(AnalyticsEvents, SessionLengthsAreSentOnceEachInRealTime) {
-    const auto stepTo = [&](double seconds) { driver.stepUntil([=] { return Time::realNow() >= seconds; }, 300); };
+    const auto stepTo = [&](double seconds) {
+        driver.stepUntil([=] { return Time::realNow() >= seconds; }, 300);
+    };
     Time::setScale(0);
     stepTo(119);
     EXPECT_THAT(sent("Session_2_Minutes"), IsEmpty());

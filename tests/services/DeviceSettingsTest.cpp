@@ -61,12 +61,20 @@ TEST_F(DeviceClasses, RulesSortDevicesAndOnlyBothClassesTogetherLimitTheAds) {
         {"strong", {"Android OS 13", "", 2049, 513, 0.21F}, false, false, kAllDevices},
         {"memory at the threshold", {"Android OS 13", "", 2048, 513, 1}, true, false, kAllDevices},
         {"graphics at the threshold", {"Linux 6.1", "", 8000, 512, 1}, true, false, kAllDevices},
-        {"battery at the default threshold", {"Android OS 13", "", 8000, 513, 0.2F}, false, true, kAllDevices},
+        {"battery at the default threshold",
+         {"Android OS 13", "", 8000, 513, 0.2F},
+         false,
+         true,
+         kAllDevices},
         {"both", {"Android OS 13", "", 2048, 513, 0.2F}, true, true, kLimited},
         {"a named rule", {"Android OS 8.1 / API-27", "", 3000, 513, 1}, true, true, kLimited},
         {"another version", {"Android OS 8.0", "", 3000, 513, 0.5F}, false, false, kAllDevices},
         {"a quiet named rule lets Any run", {"Android OS 8.1", "", 8000, 512, 1}, true, false, kAllDevices},
-        {"a named rule that fires stops Any", {"Android OS 8.1", "", 8000, 512, 0.5F}, false, true, kAllDevices},
+        {"a named rule that fires stops Any",
+         {"Android OS 8.1", "", 8000, 512, 0.5F},
+         false,
+         true,
+         kAllDevices},
     };
     for (const auto& [why, facts, lowEnd, limited, delay] : cases) {
         SCOPED_TRACE(why);
@@ -95,9 +103,10 @@ TEST_F(DeviceClasses, TheBuiltInRecordLosesItsBatteryThresholdsButASavedDocument
 }
 
 TEST_F(DeviceClasses, ADocumentThatCannotBeReadLeavesTheSwitchesAlone) {
-    for (const char* document : {"{", "null", "[]", R"({"platform": "Desk"})", R"({"platform": 2})",
-                                 R"({"androidSettings": [{"os": -1}]})", R"({"androidSettings": [null]})",
-                                 R"({"allDevicesSettings": {"AdDelay": 1e12}})", R"({"limitadsettings": 3})"}) {
+    for (const char* document :
+         {"{", "null", "[]", R"({"platform": "Desk"})", R"({"platform": 2})",
+          R"({"androidSettings": [{"os": -1}]})", R"({"androidSettings": [null]})",
+          R"({"allDevicesSettings": {"AdDelay": 1e12}})", R"({"limitadsettings": 3})"}) {
         apply(document);
         EXPECT_EQ(AdConstants::adDelay, kUntouched) << document;
         EXPECT_TRUE(AdConstants::showRewardedAd) << document;

@@ -63,7 +63,8 @@ TEST_F(Inactivity, ContinuingRestoresTheTimeScaleThatTheMenuFound) {
         EXPECT_FALSE(driver.isOpen(kMenu));
         EXPECT_FALSE(findWithName("MrecAd"));
     }
-    EXPECT_THAT(sent("n_RemoveAds_Idle"), testing::ElementsAre(R"({"state":"shown"})", R"({"state":"closed"})"));
+    EXPECT_THAT(sent("n_RemoveAds_Idle"),
+                testing::ElementsAre(R"({"state":"shown"})", R"({"state":"closed"})"));
 }
 
 TEST_F(Inactivity, TheMrecLeavesTheContinueButtonFree) {

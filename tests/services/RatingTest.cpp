@@ -21,7 +21,9 @@ protected:
         AdController::instance->PromptRateMenu(true);
         driver.step(40);
     }
-    static const std::vector<std::string>& openedLinks() { return BuiltInServices::current().withheldLinks(); }
+    static const std::vector<std::string>& openedLinks() {
+        return BuiltInServices::current().withheldLinks();
+    }
 };
 
 TEST_F(Rating, OnlyFourStarsOrMoreLeadToTheStoreAndEndThePrompts) {

@@ -28,10 +28,12 @@ protected:
 
     // The network runs in real time, and ticks take none.
     testing::AssertionResult adsStart() {
-        return eventually([] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return AdController::instance->IsRewardedAdAvailable();
-        }, 120);
+        return eventually(
+            [] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return AdController::instance->IsRewardedAdAvailable();
+            },
+            120);
     }
 
     static void expectGoodAnswerApplied() {
@@ -83,7 +85,8 @@ TEST_F(RemoteValuesFetch, ABadAnswerLeavesTheDefaultsAndTheAdsStillStart) {
         {"200 OK", "<html>\xFF garbage"},
         {"200 OK", "[1, 2]"},
         {"200 OK", kGoodAnswer + std::string(300'000, ' ')},
-        {"200 OK", R"({"goal_ad_value": 5, "deep": )" + std::string(50'000, '[') + std::string(50'000, ']') + "}"},
+        {"200 OK",
+         R"({"goal_ad_value": 5, "deep": )" + std::string(50'000, '[') + std::string(50'000, ']') + "}"},
         {"200 OK", R"({"goal_ad_value": 3e9, "Device_Settings": "{broken"})"},
         {"200 OK", R"({"goal_ad_value": "many"})"},
     };
@@ -105,7 +108,8 @@ TEST_F(RemoteValuesFetch, AKeyFromAFileFillsEveryEntryWhoseNameContainsIt) {
     driver.enterScene(scenes::kServices);
 
     auto& entries = VoskAnalysisManager::Instance->remote_Data;
-    entries = {{"lives_at_start"}, {"most_lives", Entry::DataType::STRING}, {"hints", Entry::DataType::BOOLEAN}};
+    entries = {
+        {"lives_at_start"}, {"most_lives", Entry::DataType::STRING}, {"hints", Entry::DataType::BOOLEAN}};
     ASSERT_TRUE(adsStart());
     EXPECT_EQ(entries[0].DefaultValue_Number, 4);
     EXPECT_EQ(entries[1].DefaultValue_String, "4");

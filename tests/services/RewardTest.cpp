@@ -47,8 +47,10 @@ TEST_F(Rewards, EachStatePaysOnceForAWatchedClipAndNothingForASkippedOne) {
         int coins;
         std::string event;
     };
-    const Case cases[] = {{None, 100, ""}, {KitsReward, 100, ""}, {BallsReward, 100, ""}, {ModeReward, 100, ""},
-        {InAppPopReward, 0, "item"}, {CoinAlertReward, 100, "coins"}, {WorldCupReward, 0, "cup"}};
+    const Case cases[] = {
+        {None, 100, ""},           {KitsReward, 100, ""},       {BallsReward, 100, ""},
+        {ModeReward, 100, ""},     {InAppPopReward, 0, "item"}, {CoinAlertReward, 100, "coins"},
+        {WorldCupReward, 0, "cup"}};
 
     Tracked listener;
     std::string raised;
@@ -127,9 +129,9 @@ TEST_P(Offers, ABundleIsGrantedAfterItsVideosCountedOverSeveralPopUps) {
 }
 
 bool ownsPremium() {
-    return !AdConstants::shouldDisplayAds() && Progress::isAllKitUnlocked() && Progress::isAllballUnlocked() &&
-           Progress::isAllEnvUnlocked() && Progress::isKnockoutUnlocked() && Progress::isTournamentUnlock() &&
-           Progress::isWorldcupUnlocked();
+    return !AdConstants::shouldDisplayAds() && Progress::isAllKitUnlocked() &&
+           Progress::isAllballUnlocked() && Progress::isAllEnvUnlocked() && Progress::isKnockoutUnlocked() &&
+           Progress::isTournamentUnlock() && Progress::isWorldcupUnlocked();
 }
 
 const Bundle kBundles[] = {

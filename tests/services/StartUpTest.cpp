@@ -47,7 +47,8 @@ TEST_F(StartUp, TheHandOverNeverDressesBothTeamsAlike) {
     driver.passStartUp();
     const DataHandler& hub = *DataHandler::instance;
     for (int i = 0; i < 60; ++i) {
-        World::current().construct([] { createNode("HandOver").add<ShiftScreen>().loading = createNode("Loading"); });
+        World::current().construct(
+            [] { createNode("HandOver").add<ShiftScreen>().loading = createNode("Loading"); });
         ASSERT_NE(hub.enemyKit->texture, hub.playerKit->texture);
     }
     EXPECT_TRUE(reachesScene(scenes::kArena));

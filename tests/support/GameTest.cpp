@@ -17,7 +17,10 @@ testing::AssertionResult GameTest::press(std::string_view actionNameOrLabel) {
 }
 
 testing::AssertionResult GameTest::reaches(std::string_view screen) {
-    return eventually([&] { return driver.isOpen(screen) && !World::current().hasPendingStarts(); });
+    // Nothing starts while a full-screen ad suspends the world.
+    const World& world = World::current();
+    return eventually(
+        [&] { return driver.isOpen(screen) && (world.isSuspended() || !world.hasPendingStarts()); });
 }
 
 testing::AssertionResult GameTest::reachesScene(std::string_view scene) {

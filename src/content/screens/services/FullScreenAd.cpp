@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/screens/services/Showcase.h"
+#include "content/kit/Builder.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Ease.h"
 
@@ -14,6 +14,7 @@ constexpr float kEntranceTime = 0.6F; // seconds
 constexpr float kLineInterval = 0.6F; // seconds
 constexpr float kSlideDistance = 60;  // units
 constexpr float kBobHeight = 10;      // units
+constexpr float kTurnSpeed = 12;      // degrees a second
 constexpr float kBobSpeed = 2.5F;     // radians a second
 
 float entrance(Ease ease, float elapsed) {
@@ -23,7 +24,7 @@ float entrance(Ease ease, float elapsed) {
 } // namespace
 
 void FullScreenAd::showProgress(float elapsed, float length) {
-    rays->local.rotation = raysRotation(elapsed);
+    rays->local.rotation = rotationAbout(kForward, kTurnSpeed * elapsed);
     exhibit->local.scale = vec3(entrance(Ease::OutBack, elapsed));
     exhibit->local.position.y = kBobHeight * std::sin(kBobSpeed * elapsed);
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "content/screens/services/HouseAdScreens.h"
 
+#include "content/screens/results/Festivities.h"
 #include "content/screens/services/FullScreenAd.h"
 #include "content/screens/services/Promotion.h"
 #include "content/screens/services/ServiceScreens.h"
@@ -48,7 +49,7 @@ void buildMrec(Builder place, const Promotion& promotion, Color background) {
         place.stack().size(kMrecSize.x, kMrecSize.y).plate(flat(background)).padding(3).blocking();
     const Builder card = frame.column(2).plate(tinted(promotion.color)).padding({12, 8, 12, 14});
     const Builder stage = card.stack().grow();
-    addRays(stage, 240, kWhite.withAlpha(0.7F));
+    addSunburst(stage, 240, kWhite.withAlpha(0.6F)).centredOn(kCentre);
     bobbing(addExhibit(stage, promotion.exhibit, 180), 5, 1.2F);
     card.heading(promotion.name, 46);
     card.caption(promotion.slogan).color(lighter(promotion.color, 0.8F));
@@ -74,7 +75,7 @@ Builder buildPoster(Builder ui, FullScreenAd& ad) {
 
     const Builder body = ui.row(30).maxSize(1240, 520).margin({kMargin, 0});
     const Builder stage = body.stack().width(600);
-    ad.rays = addRays(stage, 1100, kWhite.withAlpha(0.6F));
+    ad.rays = addSunburst(stage, 1100, kWhite.withAlpha(0.5F)).centredOn(kCentre);
     ad.exhibit = addExhibit(stage, promotion.exhibit, 440);
     addSellingPoints(body.column(12).grow(), ad, promotion);
 

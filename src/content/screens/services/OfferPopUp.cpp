@@ -1,3 +1,4 @@
+#include "content/screens/results/Festivities.h"
 #include "content/screens/services/ServiceScreens.h"
 #include "content/screens/services/Showcase.h"
 #include "core/SceneNames.h"
@@ -82,7 +83,7 @@ private:
 
 void addStage(Builder parent, Offer& offer, const Bundle& bundle) {
     const Builder stage = parent.stack().size(350, 340).plate(tinted(bundle.color));
-    addRays(stage, 330, kWhite);
+    addSunburst(stage, 330, kWhite);
     const Builder item =
         bobbing(addExhibit(stage, bundle.exhibit, kExhibitSize), 6, 1.2F).margin({0, 0, 0, 36});
     offer.itemIcon = item;

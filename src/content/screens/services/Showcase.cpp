@@ -6,8 +6,7 @@
 namespace drovana {
 namespace {
 
-constexpr float kRaysPeriod = 40; // seconds a turn
-constexpr float kFanAngle = 14;   // degrees
+constexpr float kFanAngle = 14; // degrees
 
 } // namespace
 
@@ -27,20 +26,6 @@ Builder addExhibit(Builder parent, const Exhibit& exhibit, float size) {
         fan.picture(Assets::sprite(exhibit.centre));
     }
     return fan;
-}
-
-Builder addRays(Builder parent, float size, Color color) {
-    const Builder rays = parent.picture(Assets::sprite("ui/rays")).named("Rays").color(color);
-    Node& node = rays.size(size, size).floating().centredOn(kCentre).node();
-    const Tween turning{
-        .duration = kRaysPeriod, .ease = Ease::Linear, .loop = Tween::Loop::Repeat, .inRealTime = true};
-    tweenValue(node, 0, kRaysPeriod, turning,
-               [&node](float seconds) { node.local.rotation = raysRotation(seconds); });
-    return rays;
-}
-
-quat raysRotation(float seconds) {
-    return rotationAbout(kForward, -360 * seconds / kRaysPeriod);
 }
 
 Builder bobbing(Builder part, float height, float seconds) {

@@ -16,12 +16,6 @@ struct Exhibit {
 // A fan of the exhibit's pictures, `size` units high. Its last child is the centre picture.
 Builder addExhibit(Builder parent, const Exhibit& exhibit, float size);
 
-// Rays of light from the middle of the parent, which turn slowly in real time.
-Builder addRays(Builder parent, float size, Color color);
-
-// The angle of those rays after some seconds.
-quat raysRotation(float seconds);
-
 // Floats up and down without end, in real time.
 Builder bobbing(Builder part, float height, float seconds);
 

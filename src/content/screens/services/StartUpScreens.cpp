@@ -1,5 +1,6 @@
 // The consent form, the start screen and the loading overlay.
 
+#include "content/screens/results/Festivities.h"
 #include "content/screens/services/ConsentForm.h"
 #include "content/screens/services/ServiceScreens.h"
 #include "content/screens/services/Showcase.h"
@@ -44,7 +45,7 @@ void buildConsentForm(Builder ui) {
     auto& form = ui.attach<ConsentForm>();
     const Builder both = onArena(ui, Layer::Screen).row(24).margin(kMargin).maxSize(1200, 720);
     const Builder stage = both.stack().grow();
-    addRays(stage, 760, kSky.withAlpha(0.45F));
+    addSunburst(stage, 760, kSky.withAlpha(0.4F)).centredOn(kCentre);
     bobbing(addLogo(stage, 500), 8, 1.6F);
 
     const Builder sheet = both.panel().size(640, kFit).asColumn(20).padding(34);
@@ -109,7 +110,7 @@ void buildStartMenu(Builder ui) {
     menu.playBtn = play;
 
     const Builder stage = both.stack().width(520);
-    addRays(stage, 900, kOrange.withAlpha(0.75F));
+    addSunburst(stage, 820, kOrange.withAlpha(0.8F)).centredOn(kCentre);
     bobbing(stage.picture(Assets::sprite("menus/quick_match")).size(540, 540), 14, 1.4F);
 
     ui.caption("Version " + Product::version()).at(kBottomLeft, {kMargin, -20});
