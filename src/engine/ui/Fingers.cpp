@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Stick.h"
+#include "platform/Log.h"
 
 namespace drovana {
 namespace {
@@ -105,6 +106,7 @@ void Fingers::up(Grip grip, const Touch& touch) {
 
 void Fingers::press(Grip& grip, Button& button) {
     if (button.pressed || !button.isAvailable()) return;
+    Log::info("Pressed {}", button.actionName());
     button.pressed = true;
     grip.button = button;
     grip.release = button.onRelease;
