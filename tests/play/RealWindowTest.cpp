@@ -46,7 +46,10 @@ protected:
     }
 
     testing::AssertionResult click(const std::string& action) {
-        if (auto found = eventually([&] { return !World::current().hasPendingStarts() && driver.findButton(action); }); !found) return found;
+        if (auto found =
+                eventually([&] { return !World::current().hasPendingStarts() && driver.findButton(action); });
+            !found)
+            return found;
         driver.step(Time::kTicksPerSecond); // whatever pops in has come to rest
         const ivec2 place = driver.findButton(action).value().rect.centre();
         driver.tap(action);
