@@ -118,6 +118,25 @@ TEST_F(Ads, ARewardedRequestThatCannotBeMetEndsInOneAlert) {
     EXPECT_THAT(sent("Watch Video Reward"), IsEmpty());
 }
 
+TEST_F(Ads, TheBreakTimeDialogPausesBehindItsAdAndResumesOnClosing) {
+    driver.passStartUp();
+    instantiate("BreakTimeDialog");
+    ASSERT_TRUE(closeAd());
+    EXPECT_EQ(Time::scale(), 0);
+    ASSERT_TRUE(press("closeDialogButtonClicked"));
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(Ads, TheTestPanelShowsOnlyTheLastLogLine) {
+    ASSERT_TRUE(driver.open("AdTestPanel"));
+    ASSERT_TRUE(press("CheckAndShowRewardedAd"));
+    EXPECT_TRUE(isShowing("= Rewarded Ad Available ="));
+    ASSERT_TRUE(press("HideBanner"));
+    EXPECT_TRUE(isShowing("Hiding Banner ad"));
+    EXPECT_FALSE(isShowing("Rewarded Ad Available"));
+    EXPECT_FALSE(findWithName("BannerAd"));
+}
+
 TEST_F(Ads, TheSdkKeyIsNeverLogged) {
     Configuration::current().sdkKey = std::string(86, 'K');
     driver.passStartUp();
