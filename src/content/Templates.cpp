@@ -29,6 +29,7 @@ void addTemplates(Catalog& catalog) {
     addLineUpScreen(catalog);
     addTeamUpgradeScreen(catalog);
     addResultScreens(catalog);
+    addPlainResultScreens(catalog);
 
     // Competitions
 
