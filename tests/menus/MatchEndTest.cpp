@@ -80,7 +80,10 @@ TEST_F(MatchEndTest, TheTrophyPaysItsModesPrizeInTheSaveThatFinishesTheRun) {
         const char* title;
         int prize;
     };
-    for (const Case& cup : {Case{KNOCKOUT, "AMERICAN CHAMPION", 150}, {TOURNAMENT, "CLUB KING", 200}, {QUARTERFINAL, "WORLDCUP WON", 250}, {STORY, "Collect", 0}}) {
+    for (const Case& cup : {Case{KNOCKOUT, "AMERICAN CHAMPION", 150},
+                            {TOURNAMENT, "CLUB KING", 200},
+                            {QUARTERFINAL, "WORLDCUP WON", 250},
+                            {STORY, "Collect", 0}}) {
         SCOPED_TRACE(cup.title);
         driver.enterScene(scenes::kArena);
         GameModeManager::mode = cup.mode;

@@ -1,14 +1,16 @@
-#include <gmock/gmock.h>
-
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "core/BasketBallConstants.h"
 #include "core/ControllerScript.h"
 #include "core/PlayerListStorage.h"
 #include "core/TeamManagementScript.h"
+#include "engine/ui/Label.h"
 #include "menus/ScreenNames.h"
 #include "menus/squad/PlayerLineUpManager.h"
 #include "menus/squad/Squad.h"
+#include "menus/squad/TeamUpgradationMenu.h"
 #include "platform/DataFolder.h"
 #include "support/HubTest.h"
 #include "support/LayoutFaults.h"
@@ -26,7 +28,8 @@ Players playersWith(std::initializer_list<float> skills) {
     Players players;
     for (const float skill : skills) {
         const std::size_t i = players.size();
-        players.emplace_back(ControllerScript::getNumberOfPlayers[i], ControllerScript::getArrayOfPlayers[i], skill, skill, skill, skill);
+        players.emplace_back(ControllerScript::getNumberOfPlayers[i], ControllerScript::getArrayOfPlayers[i],
+                             skill, skill, skill, skill);
     }
     return players;
 }
@@ -138,12 +141,11 @@ TEST_F(SquadTest, EveryPaidTrainingCountsUpToTheCap) {
     ASSERT_TRUE(driver.tap("upgradePack"));
     ASSERT_TRUE(shows("87%"));
     ASSERT_TRUE(press("upgradePack"));
-    ASSERT_TRUE(shows("97%"));
+    EXPECT_TRUE(eventually([this] { return !driver.findButton("upgradePack"); }));
 
     EXPECT_EQ(stored()[5], TeamManagement("11", "Ivan", 97, 100, 100, 100));
     EXPECT_EQ(Progress::getCoins(), 140);
     EXPECT_TRUE(isShowing("140"));
-    EXPECT_FALSE(driver.findButton("upgradePack"));
 }
 
 TEST_F(SquadTest, TrainingWithNineteenCoinsAsksForOneMore) {
@@ -184,7 +186,8 @@ TEST_P(TeamUpgradeTest, NeedsItsPriceIsSavedAtOnceAndRunsOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, TeamUpgradeTest,
-                         testing::Values(Upgrade{"AddAccuracy", "Accuracy", 50, 9}, Upgrade{"AddQuickness", "Quickness", 64, 11},
+                         testing::Values(Upgrade{"AddAccuracy", "Accuracy", 50, 9},
+                                         Upgrade{"AddQuickness", "Quickness", 64, 11},
                                          Upgrade{"AddDunks", "MyDunks", 60, 8}),
                          [](const auto& info) { return info.param.key; });
 
@@ -192,7 +195,7 @@ TEST_F(SquadTest, AFractionalAccuracyCostsWhatItsButtonSays) {
     TeamManagementScript::setMyTeamAccuracy(47.75F);
     Progress::updateCoins(47);
     driver.open(screens::kTeamUpgrades);
-    EXPECT_EQ(driver.findButton("AddAccuracy").value().label, "Upgrade 47");
+    EXPECT_EQ(findComponent<TeamUpgradationMenu>()->accuracyUpgradeCost->text, "47");
     ASSERT_TRUE(press("AddAccuracy"));
     EXPECT_EQ(Progress::getCoins(), 0);
     EXPECT_EQ(TeamManagementScript::getMyTeamAccuracy(), 52.75F);

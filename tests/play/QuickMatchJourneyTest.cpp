@@ -34,7 +34,8 @@ TEST_F(QuickMatchJourney, ANewPlayerWinsSpendsTheCoinsAndFindsAllOfItKept) {
 
     ASSERT_TRUE(reaches("Menu_PlayerLineUp"));
     TeamManagement trained = DataHandler::instance->teamPlayerList[7];
-    for (float* skill : {&trained.Aggression, &trained.Dribling, &trained.Physical, &trained.BallControl}) *skill += 10;
+    for (float* skill : {&trained.Aggression, &trained.Dribling, &trained.Physical, &trained.BallControl})
+        *skill += 10;
     ASSERT_TRUE(pressInTurn({"0", "7", "upgradePack", "substitutePlayer"}));
     ASSERT_TRUE(shows("substitution successfull"));
     ASSERT_TRUE(pressInTurn({"BackButtonClicked", "OpenTeamUpgrades", "upgradeDunks", "Ok"}));
@@ -95,8 +96,7 @@ TEST_F(QuickMatchJourney, OnlyAVideoWatchedToItsEndRefillsTheStamina) {
     driver.step(30);
     EXPECT_LE(HudManager::instance->sprintCounter, 30);
 
-    ASSERT_TRUE(press("ReFillsprintBar"));
-    ASSERT_TRUE(watchVideo());
+    ASSERT_TRUE(watchVideo("ReFillsprintBar"));
     EXPECT_TRUE(eventually([] { return HudManager::instance->sprintCounter == 100; }));
     EXPECT_FALSE(driver.findButton("ReFillsprintBar"));
     EXPECT_TRUE(driver.isOpen("Menu_Summary"));

@@ -4,11 +4,12 @@
 #include "match/InGameState.h"
 #include "match/hud/ScorerTimeHUD.h"
 #include "menus/results/MatchEndScreen.h"
+#include "services/ads/AdController.h"
 
 namespace drovana {
 namespace {
 
-constexpr int kSafeLead = 4;           // more than the last break can make up
+constexpr const char* kContinue = "continueButtonClicked";
 constexpr int kPause = 20;             // ticks
 constexpr int kLongestWait = 60 * 900; // ticks
 
@@ -25,38 +26,48 @@ testing::AssertionResult MatchJourney::playToEndScreen(Outcome outcome) {
 
 testing::AssertionResult MatchJourney::finishMatch(Outcome outcome) {
     auto result = outcome == Outcome::Loss ? fallBehind() : reachPlay();
-    if (result && outcome == Outcome::SimulatedWin) {
+    if (!result) return result;
+
+    if (outcome == Outcome::SimulatedWin) {
         result = skipToFirstSummary();
-        if (result) result = press("SimulateMatch");
-        if (result) result = watchVideo();
-    } else if (result) {
-        outcome == Outcome::Win ? strike(Key::O) : runClockTo(InGameState::roundsToPlay() * InGameState::kMinutesPerRound);
-        for (const char* button : {"continueButtonClicked", "BackButtonClicked"}) {
-            if (result) result = reachButton(button);
-            if (result) result = press(button);
-        }
+        if (result) result = watchVideo("SimulateMatch");
+    } else {
+        if (outcome == Outcome::Win) strike(Key::O);
+        result = runOutTheClock();
+        if (result) result = press("BackButtonClicked");
     }
     return result ? eventually([] { return findComponent<MatchEndScreen>() != nullptr; }) : result;
 }
 
 testing::AssertionResult MatchJourney::skipToFirstSummary() {
     if (auto playing = reachPlay(); !playing) return playing;
-    runClockTo(InGameState::kMinutesPerRound);
-    return reachButton("continueButtonClicked");
+    return standBy([this] {
+        hurryClock();
+        return driver.findButton(kContinue).has_value();
+    });
+}
+
+testing::AssertionResult MatchJourney::runOutTheClock() {
+    return standBy([this] {
+        hurryClock();
+        driver.tap(kContinue);
+        return driver.findButton("BackButtonClicked").has_value();
+    });
 }
 
 testing::AssertionResult MatchJourney::fallBehind() {
     if (auto playing = reachPlay(); !playing) return playing;
     return standBy([this] {
-        if (driver.findButton("continueButtonClicked") && !match().isDecided()) driver.tap("continueButtonClicked");
-        return match().score_visiting >= match().score_local + kSafeLead && match().state == InGameState::GameState::PLAYING;
+        if (!match().isDecided()) driver.tap(kContinue);
+        return match().score_visiting > match().score_local;
     });
 }
 
-testing::AssertionResult MatchJourney::watchVideo() {
-    if (auto playing = reaches("Ads/Rewarded"); !playing) return playing;
-    driver.step(301);
-    return press("closeAd");
+testing::AssertionResult MatchJourney::watchVideo(std::string_view button) {
+    auto result = eventually([] { return AdController::instance->IsRewardedAdAvailable(); });
+    if (result) result = press(button);
+    if (result) result = shows("Reward earned");
+    return result ? press("closeAd") : result;
 }
 
 testing::AssertionResult MatchJourney::standBy(const std::function<bool()>& condition) {
@@ -81,13 +92,8 @@ testing::AssertionResult MatchJourney::reachPlay() {
     });
 }
 
-testing::AssertionResult MatchJourney::reachButton(std::string_view button) {
-    return standBy([&] { return driver.findButton(button).has_value(); });
-}
-
-void MatchJourney::runClockTo(int minutes) {
-    const ScorerTimeHUD& clock = *match().scorerTime;
-    for (int strokes = 0; strokes < 10 && clock.minutes < minutes; ++strokes) strike(Key::I);
+void MatchJourney::hurryClock() {
+    if (match().state == InGameState::GameState::PLAYING && match().scorerTime->isTimeRunning) strike(Key::I);
 }
 
 void MatchJourney::strike(Key key) {

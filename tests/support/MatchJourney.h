@@ -25,18 +25,18 @@ protected:
     // Runs the clock on to the end of the first round, and closes the offer on its summary.
     testing::AssertionResult skipToFirstSummary();
 
-    // Lets the computer get well ahead.
+    // Stands by until the computer leads.
     testing::AssertionResult fallBehind();
 
-    // Sits through a rewarded video and closes it.
-    testing::AssertionResult watchVideo();
+    // Presses the button once a rewarded video is to be had, sits through that and closes it.
+    testing::AssertionResult watchVideo(std::string_view button);
 
 private:
     // Skips shows, closes interruptions and takes throw-ins until the condition holds.
     testing::AssertionResult standBy(const std::function<bool()>& condition);
     testing::AssertionResult reachPlay();
-    testing::AssertionResult reachButton(std::string_view button);
-    void runClockTo(int minutes);
+    testing::AssertionResult runOutTheClock();
+    void hurryClock();
     void strike(Key key);
 };
 

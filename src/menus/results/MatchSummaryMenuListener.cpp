@@ -15,13 +15,15 @@ void MatchSummaryMenuListener::onCreate() {
     if (name == "WonLogo" || name == "LostLogo") {
         const bool userComesFirst = isDraw || ControllerScript::winningTeam == hub.mySelectedTeam;
         const bool showsUser = userComesFirst == (name == "WonLogo");
-        node().get<Picture>()->sprite = hub.myflag(showsUser ? hub.mySelectedTeam : ControllerScript::team2Name);
+        node().get<Picture>()->sprite =
+            hub.myflag(showsUser ? hub.mySelectedTeam : ControllerScript::team2Name);
     }
     if (name == (isDraw ? "WonOrLost" : "MatchDraw")) node().destroy();
 }
 
 void MatchSummaryMenuListener::onStart() {
-    // TODO(wire): if (node().name == "TournamentSubTitle") Log::info(TorunametManagerScript::instance() ? "Exists" : "Instance is null");
+    // TODO(wire): if (node().name == "TournamentSubTitle") Log::info(TorunametManagerScript::instance() ?
+    // "Exists" : "Instance is null");
     if (node().name == "LostLogo") Time::setScale(0);
 }
 

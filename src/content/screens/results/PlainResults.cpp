@@ -54,7 +54,8 @@ void buildHalfTime(Builder ui) {
 } // namespace
 
 void addPlainResultScreens(Catalog& catalog) {
-    catalog.addScreen({"Menus/MatchSummaryMenu", buildPlainSummary, scenes::kArena, [] { setSampleResult(9, 12); }});
+    catalog.addScreen(
+        {"Menus/MatchSummaryMenu", buildPlainSummary, scenes::kArena, [] { setSampleResult(9, 12); }});
     catalog.addScreen({"Menus/LostMenu", buildLostLeague, scenes::kArena});
     catalog.addScreen({"Menus/HalfTimeMenu", buildHalfTime, scenes::kArena});
 }
