@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/BasketBallConstants.h"
 #include "core/SceneNames.h"
 #include "menus/ScreenNames.h"
 #include "menus/onboarding/TutorGuideMenuManager.h"
@@ -40,6 +41,25 @@ TEST_F(TutorGuideTest, EachStepLetsOnlyItsTargetBePressed) {
     EXPECT_THAT(pressableAt("Play Quick match"), UnorderedElementsAre("Quick Mode", "Skip"));
     ASSERT_TRUE(press("OpenQuickGame"));
     EXPECT_THAT(pressableAt("Tap on '+'"), UnorderedElementsAre("AddWidget", "Skip"));
+    ASSERT_TRUE(press("OpenTeamUpgrades"));
+    EXPECT_THAT(pressableAt("Upgrade Team Accuracy"), UnorderedElementsAre("AddAccuracy", "Skip"));
+    ASSERT_TRUE(press("upgradeAccuracy"));
+    EXPECT_THAT(pressableAt("Upgrade Team Quickness"), UnorderedElementsAre("AddQuickness", "Skip"));
+    ASSERT_TRUE(press("upgradeQuickness"));
+    EXPECT_THAT(pressableAt("Thats Great"), UnorderedElementsAre("Ok", "Skip"));
+
+    ASSERT_TRUE(press("Ok"));
+    EXPECT_FALSE(driver.isOpen(screens::kTutorGuide));
+    EXPECT_TRUE(Preferences::isSet(TutorGuideMenuManager::kFinishedKey));
+    EXPECT_TRUE(pressInTurn({"backButtonClicked", "SettingsButtonClicked", "CloseDialog"}));
+}
+
+TEST_F(TutorGuideTest, AnAlertThatIsOpenWhenTheStepChangesCanStillBeClosed) {
+    BasketBallConstants::updateCoins(50);
+    ASSERT_TRUE(pressInTurn({"SettingsButtonClicked", "ChangeLogoAndUniform", "AlertDialogCancelButtonClicked", "OpenQuickGame", "OpenTeamUpgrades", "upgradeAccuracy", "upgradeAccuracy"}));
+    ASSERT_TRUE(eventually([] { return TutorGuideMenuManager::isAt(TutorGuideMenuManager::TutorGuideState::QUICKNESS); }));
+    driver.step(5);
+    EXPECT_TRUE(pressInTurn({"CancelButtonClicked", "Skip", "Ok"}));
 }
 
 TEST_F(TutorGuideTest, SkippingFreesTheButtonsForGood) {

@@ -10,6 +10,19 @@ namespace drovana {
 Builder addActionButton(Builder parent, Icon icon, std::string text, std::string key, Color color,
                         float size);
 
+// How one of the match's action buttons looks, in the HUD and on the tutorial's pages.
+struct ActionLook {
+    const char* text;
+    Icon icon;
+    const char* key;
+    Color color;
+};
+
+inline constexpr ActionLook kShootLook{"Shoot", Icon::Ball, "C", theme::kOrange};
+inline constexpr ActionLook kPassLook{"Pass", Icon::Send, "Z", theme::kBlue};
+inline constexpr ActionLook kBlockLook{"Block", Icon::Hand, "SPACE", theme::kRed};
+inline constexpr ActionLook kDunkLook{"Dunk", Icon::Hoop, "HOLD C", theme::kPurple};
+
 // The burst with a "2" or a "3" that follows a basket. The panel starts at no scale and its parts hidden.
 struct PointsGraphic {
     Builder panel;

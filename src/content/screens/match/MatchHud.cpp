@@ -154,22 +154,21 @@ Builder addCounter(Builder button, float size) {
 // Pass and block never show together, so both lie where the thumb rests.
 Builder addActionButtons(Builder ui, HudManager& hud) {
     const Builder pad = ui.stack().named("Actions").size(380, 350).at(kBottomRight, {-kMargin, -kMargin});
-    const auto add = [&](const char* text, Icon icon, const char* key, Color color, float size, vec2 centre) {
-        return addActionButton(pad, icon, text, key, color, size)
-            .named(text)
+    const auto add = [&](const ActionLook& look, float size, vec2 centre) {
+        return addActionButton(pad, look.icon, look.text, look.key, look.color, size).named(look.text)
             .centredOn(kBottomRight, -centre)
             .hidden();
     };
     const vec2 thumb{252, 72};
     hud.shootButton =
-        add("Shoot", Icon::Ball, "C", kOrange, 156, {84, 90}).onHold(ACTION(hud, shootButtonClicked), {});
-    hud.passButton = add("Pass", Icon::Send, "Z", kBlue, 128, thumb)
+        add(kShootLook, 156, {84, 90}).onHold(ACTION(hud, shootButtonClicked), {});
+    hud.passButton = add(kPassLook, 128, thumb)
                          .onHold(ACTION(hud, passButtonClicked), ACTION(hud, passButtonReleased))
                          .hidden(false);
-    hud.blockButton = add("Block", Icon::Hand, "SPACE", kRed, 128, thumb)
+    hud.blockButton = add(kBlockLook, 128, thumb)
                           .onHold(ACTION(hud, blockButtonClicked), ACTION(hud, blockButtonReleased));
 
-    const Builder dunk = add("Dunk", Icon::Hoop, "HOLD C", kPurple, 128, {74, 266});
+    const Builder dunk = add(kDunkLook, 128, {74, 266});
     hud.dunkButton = dunk.onHold(ACTION(hud, dunkButtonClicked), {});
     hud.dunkText = addCounter(dunk, 38);
     return pad;

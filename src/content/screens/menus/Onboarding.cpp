@@ -1,6 +1,7 @@
 #include <array>
 
 #include "content/kit/Builder.h"
+#include "content/screens/match/HudParts.h"
 #include "content/screens/menus/MenuScreens.h"
 #include "core/DataHandler.h"
 #include "core/SceneNames.h"
@@ -41,7 +42,7 @@ void buildTeamWelcome(Builder ui) {
     ui.screen("");
     const Builder stage = ui.stack().maxSize(1280, 1e6F);
     script.TeamManager =
-        stage.picture(Assets::sprite("menus/coach")).size(kCoachWidth, 615).at(kBottomLeft, {20, 0});
+        stage.picture(Assets::sprite("menus/coach")).size(kCoachWidth, 615).at(kBottomLeft);
 
     const Builder talk = stage.stack().padding({kCoachWidth, 0, 0, 40}).onClick(ACTION(script, hidemanager));
     talk.node().get<Button>()->movesWhenPressed = false;
@@ -64,34 +65,31 @@ struct Page {
     const char* picture;
     const char* title;
     const char* text;
-    const char* keys;
+    const ActionLook* button; // none for the stick, which is part of its picture
 };
 
 constexpr std::array<Page, 5> kPages{{
-    {"menus/tutorial_move", "Move",
-     "Drag the stick to steer the player in the ring. Run over a loose ball to pick it up.",
-     "Arrows or W A S D"},
-    {"menus/tutorial_pass", "Pass",
-     "Tap the pass button to find a team-mate. You take over whoever has the ball.", "Z"},
-    {"menus/tutorial_shoot", "Shoot",
-     "The shoot button appears once you are in range. A long shot is worth three points.", "X"},
-    {"menus/tutorial_dunk", "Dunk",
-     "Close to the basket, tap the dunk button. You have only a few dunks in each match.", "C"},
-    {"menus/tutorial_defend", "Defend",
-     "Run into the ball to steal it, or tap the block button to jump in the way of a shot.", "Space"},
+    {"menus/tutorial_move", "Move", "Drag the stick to steer the player in the ring. Run over a loose ball to pick it up.", nullptr},
+    {"menus/tutorial_pass", "Pass", "Tap the pass button to find a team-mate. You take over whoever has the ball.", &kPassLook},
+    {"menus/tutorial_shoot", "Shoot", "The shoot button appears once you are in range. A long shot is worth three points.", &kShootLook},
+    {"menus/tutorial_dunk", "Dunk", "Close to the basket, tap the dunk button. You have only a few dunks in each match.", &kDunkLook},
+    {"menus/tutorial_defend", "Defend", "Run into the ball to steal it, or tap the block button to jump in the way of a shot.", &kBlockLook},
 }};
 
 Builder addPage(Builder pages, std::size_t number) {
     const Page& page = kPages[number];
-    const Builder spread = pages.panel().asRow(28).padding({14, 14, 28, 14});
-    spread.picture(Assets::sprite(page.picture)).grow(2).cover().rounded(12);
+    const Builder spread = pages.panel().height(520).asRow(28).padding({14, 14, 28, 14});
+    const Builder scene = spread.picture(Assets::sprite(page.picture)).width(800).cover().rounded(12);
+    if (const ActionLook* look = page.button) {
+        addActionButton(scene, look->icon, look->text, "", look->color, 128).at(kBottomRight, {-20, -20});
+    }
 
     const Builder words = spread.column(18).grow();
     words.title(page.title, 84).left();
     words.text(page.text, 26).left();
     const Builder keys = words.row(12).justify(0);
     keys.icon(Icon::Keyboard, 28).color(kMuted);
-    keys.badge(page.keys, kBlue);
+    keys.badge(page.button ? page.button->key : "Arrows or W A S D", kBlue);
 
     const Builder dots = words.row(10).justify(0).margin({0, 24, 0, 0});
     for (std::size_t dot = 0; dot < kPages.size(); ++dot) {
