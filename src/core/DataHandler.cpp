@@ -41,6 +41,12 @@ void DataHandler::changeEnemyKit(int target) {
     showItem(*enemyKit, kits, target);
 }
 
+void DataHandler::drawEnemyKit() {
+    int kit = currentPlayerKit;
+    while (kit == currentPlayerKit) kit = Random::integer(1, BasketBallConstants::kKitCount);
+    changeEnemyKit(kit);
+}
+
 void DataHandler::setupGroudTexture(int target) {
     showItem(*Ground, groundTextures, target);
 }

@@ -167,6 +167,9 @@ public:
     void setupBallTexture(int target);
     void changeGroundTexture();
 
+    // Dresses the opponent in any kit but the player's and kit 0.
+    void drawEnemyKit();
+
     // The flag or crest of a team, or the fallback.
     const Sprite& myflag(std::string_view name) const;
 

@@ -56,8 +56,11 @@ TEST_F(TutorGuideTest, EachStepLetsOnlyItsTargetBePressed) {
 
 TEST_F(TutorGuideTest, AnAlertThatIsOpenWhenTheStepChangesCanStillBeClosed) {
     BasketBallConstants::updateCoins(50);
-    ASSERT_TRUE(pressInTurn({"SettingsButtonClicked", "ChangeLogoAndUniform", "AlertDialogCancelButtonClicked", "OpenQuickGame", "OpenTeamUpgrades", "upgradeAccuracy", "upgradeAccuracy"}));
-    ASSERT_TRUE(eventually([] { return TutorGuideMenuManager::isAt(TutorGuideMenuManager::TutorGuideState::QUICKNESS); }));
+    ASSERT_TRUE(
+        pressInTurn({"SettingsButtonClicked", "ChangeLogoAndUniform", "AlertDialogCancelButtonClicked",
+                     "OpenQuickGame", "OpenTeamUpgrades", "upgradeAccuracy", "upgradeAccuracy"}));
+    ASSERT_TRUE(eventually(
+        [] { return TutorGuideMenuManager::isAt(TutorGuideMenuManager::TutorGuideState::QUICKNESS); }));
     driver.step(5);
     EXPECT_TRUE(pressInTurn({"CancelButtonClicked", "Skip", "Ok"}));
 }

@@ -68,6 +68,15 @@ TEST_F(VersusTest, AQuickMatchIsNeverAgainstTheOwnTeamOrKit) {
     EXPECT_EQ(regions.size(), 7);
 }
 
+TEST_F(VersusTest, TheOpponentChangesWhenThePlayerTakesItsKit) {
+    hub().unlockallKits();
+    openIn(GameMode::QUICK_MATCH);
+    const int kit = hub().currentEenemyKit;
+    ASSERT_TRUE(pressInTurn({"startMatchButtonClicked", std::to_string(kit)}));
+    EXPECT_EQ(hub().currentPlayerKit, kit);
+    EXPECT_NE(hub().enemyKit->texture, hub().playerKit->texture);
+}
+
 TEST_F(VersusTest, TheOpponentButtonsStepThroughTheLevelsInACircle) {
     openIn(GameMode::QUICK_MATCH);
     ASSERT_TRUE(press("buttonDownClicked"));

@@ -5,7 +5,6 @@
 #include "core/ControllerScript.h"
 #include "core/DataHandler.h"
 #include "core/Singleton.h"
-#include "engine/math/Random.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
@@ -129,12 +128,7 @@ void HudManager::updateTexts() {
 }
 
 void HudManager::LoadTeams() {
-    DataHandler& hub = *DataHandler::instance;
-    int kit = 0;
-    do {
-        kit = Random::integer(1, 13);
-    } while (kit == hub.currentPlayerKit);
-    hub.changeEnemyKit(kit);
+    DataHandler::instance->drawEnemyKit();
 }
 
 } // namespace drovana

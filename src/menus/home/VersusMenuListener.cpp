@@ -156,13 +156,9 @@ void VersusMenuListener::setTeamValues() {
 }
 
 void VersusMenuListener::drawKits() {
-    int kit = 0;
-    do {
-        kit = Random::integer(1, BasketBallConstants::kKitCount);
-    } while (kit == hub().currentPlayerKit);
-    hub().changeEnemyKit(kit);
+    hub().drawEnemyKit();
     mykit->sprite = hub().kitsAvtars[BasketBallConstants::getCurrentItem(BasketBallConstants::kits)];
-    enemykit->sprite = hub().kitsAvtars[kit];
+    enemykit->sprite = hub().kitsAvtars[hub().currentEenemyKit];
 }
 
 void VersusMenuListener::startMatchButtonClicked() {

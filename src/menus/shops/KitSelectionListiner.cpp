@@ -18,7 +18,11 @@ bool isBeforeMatch() {
 KitSelectionListiner::KitSelectionListiner() : ItemShop(BasketBallConstants::kits, "Player Uniform") {}
 
 void KitSelectionListiner::apply(int item) {
-    DataHandler::instance->changePlayerkit(item);
+    DataHandler& hub = *DataHandler::instance;
+    hub.changePlayerkit(item);
+
+    // The versus screen has dressed the opponent already, and the teams must not look alike.
+    if (hub.currentEenemyKit == item) hub.drawEnemyKit();
 }
 
 void KitSelectionListiner::onBought() {

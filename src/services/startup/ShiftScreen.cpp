@@ -3,19 +3,12 @@
 #include "core/DataHandler.h"
 #include "core/SceneNames.h"
 #include "core/SoundManager.h"
-#include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
 #include "modes/GameModeManager.h"
 #include "platform/Log.h"
 #include "services/ads/AdController.h"
 
 namespace drovana {
-namespace {
-
-constexpr int kFirstKit = 1;
-constexpr int kLastKit = 12;
-
-} // namespace
 
 void ShiftScreen::onCreate() {
     if (GameModeManager::mode == GameModeManager::GameMode::TRAINING) {
@@ -31,10 +24,7 @@ void ShiftScreen::onCreate() {
 
 void ShiftScreen::LoadTeams() {
     Log::info("Load teams");
-    DataHandler& hub = *DataHandler::instance;
-    int kit = hub.currentPlayerKit;
-    while (kit == hub.currentPlayerKit) kit = Random::integer(kFirstKit, kLastKit + 1);
-    hub.changeEnemyKit(kit);
+    DataHandler::instance->drawEnemyKit();
 }
 
 void ShiftScreen::shift() {

@@ -155,18 +155,18 @@ Builder addCounter(Builder button, float size) {
 Builder addActionButtons(Builder ui, HudManager& hud) {
     const Builder pad = ui.stack().named("Actions").size(380, 350).at(kBottomRight, {-kMargin, -kMargin});
     const auto add = [&](const ActionLook& look, float size, vec2 centre) {
-        return addActionButton(pad, look.icon, look.text, look.key, look.color, size).named(look.text)
+        return addActionButton(pad, look.icon, look.text, look.key, look.color, size)
+            .named(look.text)
             .centredOn(kBottomRight, -centre)
             .hidden();
     };
     const vec2 thumb{252, 72};
-    hud.shootButton =
-        add(kShootLook, 156, {84, 90}).onHold(ACTION(hud, shootButtonClicked), {});
+    hud.shootButton = add(kShootLook, 156, {84, 90}).onHold(ACTION(hud, shootButtonClicked), {});
     hud.passButton = add(kPassLook, 128, thumb)
                          .onHold(ACTION(hud, passButtonClicked), ACTION(hud, passButtonReleased))
                          .hidden(false);
-    hud.blockButton = add(kBlockLook, 128, thumb)
-                          .onHold(ACTION(hud, blockButtonClicked), ACTION(hud, blockButtonReleased));
+    hud.blockButton =
+        add(kBlockLook, 128, thumb).onHold(ACTION(hud, blockButtonClicked), ACTION(hud, blockButtonReleased));
 
     const Builder dunk = add(kDunkLook, 128, {74, 266});
     hud.dunkButton = dunk.onHold(ACTION(hud, dunkButtonClicked), {});

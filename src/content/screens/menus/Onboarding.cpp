@@ -41,8 +41,7 @@ void buildTeamWelcome(Builder ui) {
     auto& script = ui.attach<BuildTeamScript>();
     ui.screen("");
     const Builder stage = ui.stack().maxSize(1280, 1e6F);
-    script.TeamManager =
-        stage.picture(Assets::sprite("menus/coach")).size(kCoachWidth, 615).at(kBottomLeft);
+    script.TeamManager = stage.picture(Assets::sprite("menus/coach")).size(kCoachWidth, 615).at(kBottomLeft);
 
     const Builder talk = stage.stack().padding({kCoachWidth, 0, 0, 40}).onClick(ACTION(script, hidemanager));
     talk.node().get<Button>()->movesWhenPressed = false;
@@ -69,11 +68,16 @@ struct Page {
 };
 
 constexpr std::array<Page, 5> kPages{{
-    {"menus/tutorial_move", "Move", "Drag the stick to steer the player in the ring. Run over a loose ball to pick it up.", nullptr},
-    {"menus/tutorial_pass", "Pass", "Tap the pass button to find a team-mate. You take over whoever has the ball.", &kPassLook},
-    {"menus/tutorial_shoot", "Shoot", "The shoot button appears once you are in range. A long shot is worth three points.", &kShootLook},
-    {"menus/tutorial_dunk", "Dunk", "Close to the basket, tap the dunk button. You have only a few dunks in each match.", &kDunkLook},
-    {"menus/tutorial_defend", "Defend", "Run into the ball to steal it, or tap the block button to jump in the way of a shot.", &kBlockLook},
+    {"menus/tutorial_move", "Move",
+     "Drag the stick to steer the player in the ring. Run over a loose ball to pick it up.", nullptr},
+    {"menus/tutorial_pass", "Pass",
+     "Tap the pass button to find a team-mate. You take over whoever has the ball.", &kPassLook},
+    {"menus/tutorial_shoot", "Shoot",
+     "The shoot button appears once you are in range. A long shot is worth three points.", &kShootLook},
+    {"menus/tutorial_dunk", "Dunk",
+     "Close to the basket, tap the dunk button. You have only a few dunks in each match.", &kDunkLook},
+    {"menus/tutorial_defend", "Defend",
+     "Run into the ball to steal it, or tap the block button to jump in the way of a shot.", &kBlockLook},
 }};
 
 Builder addPage(Builder pages, std::size_t number) {
@@ -81,7 +85,7 @@ Builder addPage(Builder pages, std::size_t number) {
     const Builder spread = pages.panel().height(520).asRow(28).padding({14, 14, 28, 14});
     const Builder scene = spread.picture(Assets::sprite(page.picture)).width(800).cover().rounded(12);
     if (const ActionLook* look = page.button) {
-        addActionButton(scene, look->icon, look->text, "", look->color, 128).at(kBottomRight, {-20, -20});
+        addActionButton(scene, look->icon, look->text, "", look->color, 128).at(kTopLeft, {20, 20});
     }
 
     const Builder words = spread.column(18).grow();

@@ -88,7 +88,7 @@ void addLogoPanel(Builder panel, TeamSelectionMenuListener& menu) {
     const Builder stage = panel.column(8).grow().padding(16);
     stage.spotlight(kBlue);
     menu.teamName = stage.title("");
-    menu.team1Logo = stage.picture().margin({0, 0, 0, 24}).rounded(12);
+    menu.team1Logo = stage.picture().maxSize(340, 1e6F).margin({0, 0, 0, 24}).rounded(12);
 
     const Builder slider = panel.scrollRow(10).named("SliderBG").height(128).plate(kWell);
     for (const std::string& team : ControllerScript::getArrayOfTeams()) {
