@@ -60,7 +60,9 @@ void AchievementsMenuListener::showMatches() {
 
 void AchievementsMenuListener::showProgress() {
     progressSlider->setValue(static_cast<float>(stepsFilled) / (kStepsPerPercent * 100));
-    percentageSliderLabel->text = toText(stepsFilled / kStepsPerPercent) + "%";
+    const int percent = stepsFilled / kStepsPerPercent;
+    percentageSliderLabel->text = toText(percent) + "%";
+    for (const Star& star : stars) star.lit->setActive(percent >= star.percent);
 }
 
 void AchievementsMenuListener::onFrame() {

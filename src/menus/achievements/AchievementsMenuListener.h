@@ -24,6 +24,13 @@ public:
     Ref<AudioSource> audioSource; // on a node of its own, which goes when the bar has filled
     SoundClip progressIncreaseSound;
 
+    // Lights up once the bar has reached its percentage.
+    struct Star {
+        int percent = 0;
+        Ref<Node> lit;
+    };
+    std::vector<Star> stars;
+
     // The two looks of one achievement.
     struct Tile {
         Ref<Node> locked;

@@ -58,7 +58,11 @@ void addWinBar(Builder panel, AchievementsMenuListener& menu) {
     menu.progressSlider = stat.bar;
     menu.percentageSliderLabel = stat.figure;
     const Builder stars = gauge.stack().height(24);
-    for (const float share : {0.3F, 0.5F, 1.0F}) stars.icon(Icon::Star, 22).color(kGold).at({share, 0.5F});
+    for (const int percent : {30, 50, 100}) {
+        const vec2 place{static_cast<float>(percent) / 100, 0.5F};
+        stars.icon(Icon::StarOutline, 22).color(kMuted).at(place);
+        menu.stars.push_back({percent, stars.icon(Icon::Star, 22).color(kGold).at(place)});
+    }
     line.roundButton(Icon::Question, ACTION(menu, progressBarHelpButton));
 }
 
