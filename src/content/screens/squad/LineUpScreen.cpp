@@ -81,13 +81,13 @@ void buildAdvice(Builder side, PlayerLineUpManager& lineUp) {
     PanelStyle plate = tinted(darker(kBlue, 0.2F));
     plate.radius = kPanel.radius;
     const Builder box = side.stack().named("Manager").fill().plate(plate).blocking();
-    box.picture(Assets::sprite("menus/coach")).size(244, 300).at(kBottomLeft, {0, -2});
+    box.picture(Assets::sprite("menus/coach")).cover().margin({4, 206, 110, 2});
 
     const Builder bubble = box.column(8).height(170).at(kTop).margin(kPadding).padding({20, 12});
     bubble.plate(flat(kWhite));
     PanelStyle tail = flat(kWhite, 3);
     tail.slant = 0.6F;
-    bubble.stack().floating().size(44, 36).at(kBottom, {30, 20}).plate(tail);
+    bubble.stack().floating().size(44, 36).at(kBottom, {50, 20}).plate(tail);
     bubble.badge("Team manager");
     lineUp.managerAdvice = bubble.text("", 24).color(kNight);
 
