@@ -66,8 +66,7 @@ testing::AssertionResult MatchJourney::fallBehind() {
 testing::AssertionResult MatchJourney::watchVideo(std::string_view button) {
     auto result = eventually([] { return AdController::instance->IsRewardedAdAvailable(); });
     if (result) result = press(button);
-    if (result) result = shows("Reward earned");
-    return result ? press("closeAd") : result;
+    return result ? watchVideo() : result;
 }
 
 testing::AssertionResult MatchJourney::standBy(const std::function<bool()>& condition) {

@@ -30,6 +30,7 @@ protected:
 
     // Presses the button once a rewarded video is to be had, sits through that and closes it.
     testing::AssertionResult watchVideo(std::string_view button);
+    using FrontEndTest::watchVideo;
 
 private:
     // Skips shows, closes interruptions and takes throw-ins until the condition holds.

@@ -60,8 +60,8 @@ ResultLayout buildResultLayout(Builder ui, MatchEndScreen& screen, std::string o
     ui.canvas(Layer::Screen).blocking().plate(kVeil);
     if (result.isWin()) addConfetti(ui);
 
-    const Builder page = ui.column(20).size(kWidth, kFit).margin({0, 0, 0, kBannerStrip.y});
-    page.heading(std::move(occasion), 32).color(kMuted);
+    const Builder page = ui.column(18).size(kWidth, kFit).margin({0, 0, 0, kBannerStrip.y});
+    page.heading(std::move(occasion), 30).height(44).padding({28, 0}).plate(kGlass);
     addRibbon(page, verdict.word, verdict.color);
 
     const Builder stage = page.stack().height(kStageHeight);

@@ -81,7 +81,11 @@ void buildAdvice(Builder side, PlayerLineUpManager& lineUp) {
     PanelStyle plate = tinted(darker(kBlue, 0.2F));
     plate.radius = kPanel.radius;
     const Builder box = side.stack().named("Manager").fill().plate(plate).blocking();
-    box.picture(Assets::sprite("menus/coach")).cover().margin({4, 206, 110, 2});
+    box.picture(Assets::sprite("menus/coach"))
+        .cover()
+        .margin({4, 206, 110, 2})
+        .maxSize(kBenchWidth, 360)
+        .at(kBottomLeft);
 
     const Builder bubble = box.column(8).height(170).at(kTop).margin(kPadding).padding({20, 12});
     bubble.plate(flat(kWhite));
