@@ -72,6 +72,14 @@ TEST_F(Play, AHeadOnStealChangesPossessionOnce) {
     EXPECT_FALSE(driver.stepUntil([&] { return !computer().holdsBall(); }, 0.45F));
 }
 
+TEST_F(Play, AChaserWhoCirclesABallAtHisFeetPicksItUp) {
+    startMatch();
+    throwBall({0, 0.15F, 0}, vec3(0));
+    match->lastTouched = user();
+    bringOn(computer(), {0.5F, 0, 0}).Speed = 1.1F;
+    EXPECT_TRUE(eventually([&] { return computer().holdsBall(); }, 2));
+}
+
 TEST_F(Play, ABlockTakesTheComputersShotOutOfTheAir) {
     startMatch();
     for (const bool blocks : {false, true}) {

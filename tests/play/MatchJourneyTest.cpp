@@ -2,12 +2,15 @@
 #include "drive/MatchScout.h"
 #include "drive/MatchSetUp.h"
 #include "drive/ScriptedPlayer.h"
+#include "match/InGameState.h"
 #include "support/GameTest.h"
 
 namespace drovana {
 namespace {
 
-using GameMode = GameModeManager::GameMode;
+GameModeManager::GameMode modeOf(int seed) {
+    return seed % 2 == 0 ? GameModeManager::GameMode::QUICK_MATCH : GameModeManager::GameMode::STORY;
+}
 
 // The parameter is the seed, and also the opponents' strength.
 class MatchJourney : public testing::WithParamInterface<int>, public GameTest {
@@ -17,7 +20,7 @@ protected:
 
 TEST_P(MatchJourney, IsPlayedToItsEndByStickAndButtons) {
     const int seed = GetParam();
-    enterMatch(driver, {.mode = seed % 2 == 0 ? GameMode::QUICK_MATCH : GameMode::STORY, .level = seed});
+    enterMatch(driver, {.mode = modeOf(seed), .level = seed});
     const MatchRecord& record = MatchScout::attend().record;
     ASSERT_TRUE(ScriptedPlayer(driver, seed).playMatch());
 
@@ -32,6 +35,35 @@ TEST_P(MatchJourney, IsPlayedToItsEndByStickAndButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MatchJourney, testing::Values(2, 7, 12));
+
+using MatchMonkey = MatchJourney;
+
+TEST_P(MatchMonkey, NoMashingOfKeysStallsTheMatchOrLosesTheBall) {
+    const int seed = GetParam();
+    const InGameState& match =
+        enterMatch(driver, {.mode = modeOf(seed), .level = seed % MatchSetUp::kLevels});
+    const MatchRecord& record = MatchScout::attend().record;
+    ScriptedPlayer usher(driver, seed);
+    RandomSequence paws(seed);
+    constexpr std::array kKeys{Key::Left, Key::Right, Key::Up, Key::Down, Key::Z, Key::X, Key::C, Key::Space};
+
+    const auto isOver = [&] { return match.state == InGameState::GameState::GAMEOVER; };
+    for (int move = 0; move < 20000 && !isOver(); ++move) {
+        driver.key(kKeys[paws.integer(0, kKeys.size())], paws.integer(0, 2) == 0);
+        driver.step(paws.integer(1, 12));
+        if (paws.integer(0, 300) == 0) driver.tap("onPause");
+        if (move % 8 == 0 && !usher.dismissInterruption()) {
+            for (const char* button : {"ResumeButtonClicked", "skiper", "continueButtonClicked"})
+                driver.tap(button);
+        }
+    }
+    EXPECT_TRUE(isOver());
+    EXPECT_LE(record.mostHandsInASecond, 4);
+    EXPECT_LT(record.longestLull, 8);
+    EXPECT_EQ(record.ticksWithoutOneBall, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MatchMonkey, testing::Values(1, 8, 17));
 
 } // namespace
 } // namespace drovana

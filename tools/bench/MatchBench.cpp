@@ -1,16 +1,12 @@
-// The soak, in which the scripted player plays whole matches, and the arena's speed.
-
-#include <cstdio>
+// The soak: the scripted player plays whole matches. `game_seconds` is their speed in multiples of real time.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include "core/SceneNames.h"
 #include "drive/Driver.h"
 #include "drive/MatchScout.h"
 #include "drive/MatchSetUp.h"
 #include "drive/ScriptedPlayer.h"
-#include "engine/scene/Scene.h"
 #include "support/TempFolder.h"
 
 namespace drovana {
@@ -76,14 +72,6 @@ void Soak(benchmark::State& state) {
     if (stalled > 0) state.SkipWithError("a match did not end");
 }
 BENCHMARK(Soak)->Arg(20)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
-
-void LoadArena(benchmark::State& state) {
-    const TempFolder folder;
-    Driver driver({.dataFolder = folder.path()});
-    enterMatch(driver);
-    for ([[maybe_unused]] auto run : state) driver.enterScene(scenes::kArena);
-}
-BENCHMARK(LoadArena)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace drovana

@@ -109,7 +109,9 @@ void MatchScout::watchBall() {
 
     const vec3 place = withY(ball.node().position(), 0);
     const bool isLive = match->state == GameState::PLAYING || match->state == GameState::THROW_IN_CHASING;
-    if (!isLive || ball.isHeldByUser() || glm::distance(place, lullPlace) > 1) {
+    const bool isUpToUser = ball.isHeldByUser() && (ball.owner->state == Player::Player_State::CONTROLLING ||
+                                                    ball.owner->state == Player::Player_State::THROW_IN);
+    if (!isLive || isUpToUser || glm::distance(place, lullPlace) > 1) {
         lullPlace = place;
         lull = 0;
     }

@@ -23,8 +23,8 @@ struct MatchRecord {
     int baselineThrowIns = 0; // other than kick-offs
 
     // These should stay low.
-    int mostHandsInASecond = 0;  // changes of holder
-    float longestLull = 0;       // seconds of play in which the ball went nowhere without being the user's
+    int mostHandsInASecond = 0; // changes of holder
+    float longestLull = 0;      // seconds of play in which the ball went nowhere, unless by the user's choice
     int ticksWithoutOneBall = 0; // with none or several showing
 
     void add(const MatchRecord& other);

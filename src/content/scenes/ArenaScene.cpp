@@ -1,5 +1,5 @@
 #include "content/Sounds.h"
-#include "content/arena/CarriedBall.h"
+#include "content/arena/BallTouch.h"
 #include "content/arena/Court.h"
 #include "content/arena/Props.h"
 #include "content/arena/Scenery.h"
@@ -30,7 +30,11 @@ namespace {
 constexpr float kUserEnd = -1;
 constexpr float kComputerEnd = 1;
 
-constexpr float kLens = 26; // degrees; narrow, because the camera hangs more than 20 away
+// The lens is narrow, because the camera hangs more than 20 away. It looks at the carrier's feet, so it is
+// shifted up to keep the rim and a shot's arc clear of the scoreboard.
+constexpr float kLens = 29; // degrees
+constexpr float kLensRise = 0.07F;
+
 const vec3 kCameraStart{-18, 12, 0};
 const vec3 kTipOff{0, 1, 0};
 
@@ -50,7 +54,7 @@ Sphere& addBall() {
     addBallModel(ball);
     auto& sphere = ball.add<Sphere>();
     markWhileLoose(sphere);
-    ball.add<CarriedBall>(sphere, addBallBody(ball));
+    ball.add<BallTouch>(sphere, addBallBody(ball));
     ball.addChild("LookAhead").add<AnimationController>();
     return sphere;
 }
@@ -60,6 +64,7 @@ InGameState& addCameraAndMatch(Sphere& sphere) {
     node.lookAt(vec3(0));
     auto& lens = node.add<Camera>();
     lens.fieldOfView = kLens;
+    lens.rise = kLensRise;
     lens.background = theme::kNight;
 
     auto& match = node.add<InGameState>();

@@ -27,8 +27,11 @@ glm::mat4 Camera::worldToClip(float aspect) const {
         const vec2 half = orthographicSize * vec2(aspect, 1);
         return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane) * view;
     }
-    const float slope = std::tan(glm::radians(fieldOfView) / 2) * std::max(1.0F, kReferenceAspect / aspect);
-    return glm::perspectiveLH_NO(2 * std::atan(slope), aspect, nearPlane, farPlane) * view;
+    const float stretch = std::max(1.0F, kReferenceAspect / aspect);
+    const float slope = std::tan(glm::radians(fieldOfView) / 2) * stretch;
+    glm::mat4 lens = glm::perspectiveLH_NO(2 * std::atan(slope), aspect, nearPlane, farPlane);
+    lens[2][1] = -rise / stretch;
+    return lens * view;
 }
 
 } // namespace drovana

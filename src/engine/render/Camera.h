@@ -14,6 +14,7 @@ namespace drovana {
 class Camera : public Component {
 public:
     float fieldOfView = 40; // degrees from bottom to top, at 16:9
+    float rise = 0; // shifts a perspective view up without tilting it, by this share of half its height
     float nearPlane = 0.3F;
     float farPlane = 200;
     float orthographicSize = 0; // half the height of the view; 0 for perspective

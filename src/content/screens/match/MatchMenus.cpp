@@ -34,7 +34,11 @@ struct TeamCard {
 };
 
 TeamCard buildTeamCard(Builder row, Color color) {
-    Builder card = row.card().asColumn(4).plate(theme::tinted(theme::darker(color, 0.25F))).height(kFit);
+    Builder card = row.card()
+                       .asColumn(4)
+                       .plate(theme::tinted(theme::darker(color, 0.12F)))
+                       .height(kFit)
+                       .padding(theme::kPadding);
     TeamCard team;
     team.flag = card.flag(112);
     team.name = card.heading("").width(kFill);
@@ -62,9 +66,9 @@ void buildSummary(Builder ui) {
     menu.content = dialog;
 
     Builder teams = dialog.row();
-    const TeamCard own = buildTeamCard(teams, theme::kBlue);
+    const TeamCard own = buildTeamCard(teams, theme::kOrange);
     teams.title("VS").color(theme::kGold);
-    const TeamCard other = buildTeamCard(teams, theme::kRed);
+    const TeamCard other = buildTeamCard(teams, theme::kBlue);
     std::tie(menu.flag_team1, menu.name_team1, menu.goals_team1, menu.P_Fill) =
         std::tie(own.flag, own.name, own.goals, own.stamina);
     std::tie(menu.flag_team2, menu.name_team2, menu.goals_team2, menu.O_Fill) =
