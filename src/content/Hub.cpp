@@ -11,6 +11,7 @@
 #include "engine/Assets.h"
 #include "engine/scene/Scene.h"
 #include "modes/GameModeManager.h"
+#include "modes/map/LevelSelectionManager.h"
 
 namespace drovana {
 namespace {
@@ -53,6 +54,7 @@ void addHub() {
     node.add<GameModeManager>();
     node.add<VibrationManager>();
     node.add<GarbageMemoryManager>();
+    createNode("LevelSelectionManager").add<LevelSelectionManager>();
     addSoundManager();
 }
 

@@ -4,6 +4,8 @@
 #include "content/cutscenes/CutScenes.h"
 #include "content/people/AnimationPanel.h"
 #include "content/screens/dialogs/Dialogs.h"
+#include "content/screens/map/MapScreens.h"
+#include "content/screens/worldcup/WorldCupScreens.h"
 #include "content/screens/match/MatchMenus.h"
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/results/ResultScreens.h"
@@ -32,6 +34,8 @@ void addTemplates(Catalog& catalog) {
     addPlainResultScreens(catalog);
 
     // Competitions
+    addWorldCupScreens(catalog);
+    addMapScreens(catalog);
 
     // Training and shooting
 

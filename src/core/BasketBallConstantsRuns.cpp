@@ -7,13 +7,12 @@
 #include "core/DataHandler.h"
 #include "core/GameStorage.h"
 #include "menus/MenuManager.h"
+#include "modes/worldcup/WorldCup.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 
 namespace drovana {
 namespace {
-
-constexpr int kWorldCupKnockoutRounds = 3;
 
 DataHandler& hub() {
     return *DataHandler::instance;
@@ -47,6 +46,7 @@ void forgetWorldCup() {
     Preferences::setInt("wcMatchNumber", 0);
     Preferences::setInt("wcKOMatchNumber", 0);
     Preferences::setString("WinningTeam", "");
+    Preferences::erase(worldcup::kPrizePaidKey);
 }
 
 // A round of the bracket is either not drawn yet or complete.
@@ -57,7 +57,7 @@ bool isWholeRound(const std::vector<tournamentTeam>& teams, int size) {
 bool isWorldCupWhole() {
     return std::ssize(hub().wcPlayingTeams) == BasketBallConstants::kWorldCupRows &&
            isWithin(hub().wcMatchNumber, 0, hub().wcTotalMatches) &&
-           isWithin(hub().wcknockoutMatch, 0, kWorldCupKnockoutRounds) && isWholeRound(hub().wcKOTeams, 8) &&
+           isWithin(hub().wcknockoutMatch, 0, worldcup::kKnockoutRounds) && isWholeRound(hub().wcKOTeams, 8) &&
            isWholeRound(hub().wcSFTeams, 4) && isWholeRound(hub().wcFinalTeams, 2);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/Flags.h"
 #include "core/ControllerScript.h"
+#include "modes/map/LevelSelectionManager.h"
 #include "support/EngineTest.h"
 
 namespace drovana {
@@ -14,9 +15,11 @@ TEST_F(FlagsTest, EveryTeamHasOneAndTheFallbackComesFirst) {
     EXPECT_EQ(flags.at(0).name, "Default");
 
     using Teams = ControllerScript;
-    for (const auto& table :
-         {Teams::AmericanTeams, Teams::OceanicTeams, Teams::AfricanTeams, Teams::EuropianTeams,
-          Teams::AsianTeams, Teams::LeagueTeams, Teams::League2Teams, Teams::getArrayOfClubTeams()}) {
+    std::vector tables{Teams::AmericanTeams, Teams::OceanicTeams, Teams::AfricanTeams, Teams::EuropianTeams,
+          Teams::AsianTeams, Teams::LeagueTeams, Teams::League2Teams, Teams::getArrayOfClubTeams()};
+    for (int map = 0; map <= LevelSelectionManager::totalNumberOfMaps; ++map)
+        tables.push_back(LevelSelectionManager::teamsForContinent(map));
+    for (const auto& table : tables) {
         for (const auto& team : table) EXPECT_EQ(std::ranges::count(flags, team, &Sprite::name), 1) << team;
     }
 }

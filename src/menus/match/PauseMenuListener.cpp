@@ -12,6 +12,7 @@
 #include "match/Modes.h"
 #include "match/Tags.h"
 #include "menus/MenuManager.h"
+#include "modes/worldcup/wcEndMatchSummary.h"
 #include "platform/Log.h"
 #include "platform/services/Analytics.h"
 #include "services/ads/AdController.h"
@@ -97,10 +98,7 @@ void PauseMenuListener::EndMatchButtonClicked() {
 
 void PauseMenuListener::forfeitWorldCupMatch() {
     unpause();
-    ControllerScript::winningTeam = ControllerScript::team2Name;
-    ControllerScript::matchDraw = false;
-    // TODO(wire): book the loss in the world cup, as wcEndMatchSummary does.
-    BasketBallConstants::wcSavetournamentStaticVariablesValue();
+    wcEndMatchSummary::forfeit();
     leaveForMainMenu();
     node().root().destroy();
 }

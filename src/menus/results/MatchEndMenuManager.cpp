@@ -1,14 +1,9 @@
 #include "menus/results/MatchEndMenuManager.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
-
-#include "core/BasketBallConstants.h"
 #include "core/ControllerScript.h"
 #include "core/DataHandler.h"
-#include "engine/text/Format.h"
 #include "modes/GameModeManager.h"
+#include "modes/map/WorldTour.h"
 #include "modes/story/StoryModeConstants.h"
 #include "platform/Log.h"
 
@@ -17,23 +12,15 @@ namespace {
 
 using GameMode = GameModeManager::GameMode;
 
-constexpr std::array<std::string_view, 5> kTour{"America", "Africa", "Oceania", "Asia", "Europe"};
-
-void unlockCountry(std::string_view continent, int index) {
-    BasketBallConstants::unlockItem(std::string(continent) + "_" + toText(index));
-}
-
 // The hub counts the country just beaten from 1, which makes its number the index of the next one.
 void advanceWorldTour() {
     const DataHandler& hub = *DataHandler::instance;
-    const auto* continent = std::find(kTour.begin(), kTour.end(), hub.selectedContinent);
-    if (continent == kTour.end() ||
-        hub.selectedCountry != std::ssize(ControllerScript::teamsOf(*continent))) {
-        unlockCountry(hub.selectedContinent, hub.selectedCountry);
+    const int continent = worldtour::indexOf(hub.selectedContinent);
+    if (continent < 0 || hub.selectedCountry != std::ssize(ControllerScript::teamsOf(hub.selectedContinent))) {
+        worldtour::open(hub.selectedContinent, hub.selectedCountry);
         Log::info("country:{}", hub.selectedCountry);
-    } else if (const auto* next = continent + 1; next != kTour.end()) {
-        BasketBallConstants::unlockItem(*next);
-        unlockCountry(*next, 0);
+    } else if (continent + 1 < std::ssize(worldtour::kContinents)) {
+        worldtour::open(worldtour::kContinents[continent + 1]);
     } else {
         Log::info("gameFinished...");
     }
