@@ -5,12 +5,12 @@
 #include "content/people/AnimationPanel.h"
 #include "content/screens/dialogs/Dialogs.h"
 #include "content/screens/map/MapScreens.h"
-#include "content/screens/worldcup/WorldCupScreens.h"
 #include "content/screens/match/MatchMenus.h"
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/results/ResultScreens.h"
 #include "content/screens/services/ServiceScreens.h"
 #include "content/screens/squad/SquadScreens.h"
+#include "content/screens/worldcup/WorldCupScreens.h"
 
 namespace drovana {
 

@@ -57,8 +57,9 @@ bool isWholeRound(const std::vector<tournamentTeam>& teams, int size) {
 bool isWorldCupWhole() {
     return std::ssize(hub().wcPlayingTeams) == BasketBallConstants::kWorldCupRows &&
            isWithin(hub().wcMatchNumber, 0, hub().wcTotalMatches) &&
-           isWithin(hub().wcknockoutMatch, 0, worldcup::kKnockoutRounds) && isWholeRound(hub().wcKOTeams, 8) &&
-           isWholeRound(hub().wcSFTeams, 4) && isWholeRound(hub().wcFinalTeams, 2);
+           isWithin(hub().wcknockoutMatch, 0, worldcup::kKnockoutRounds) &&
+           isWholeRound(hub().wcKOTeams, 8) && isWholeRound(hub().wcSFTeams, 4) &&
+           isWholeRound(hub().wcFinalTeams, 2);
 }
 
 } // namespace

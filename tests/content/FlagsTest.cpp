@@ -15,8 +15,9 @@ TEST_F(FlagsTest, EveryTeamHasOneAndTheFallbackComesFirst) {
     EXPECT_EQ(flags.at(0).name, "Default");
 
     using Teams = ControllerScript;
-    std::vector tables{Teams::AmericanTeams, Teams::OceanicTeams, Teams::AfricanTeams, Teams::EuropianTeams,
-          Teams::AsianTeams, Teams::LeagueTeams, Teams::League2Teams, Teams::getArrayOfClubTeams()};
+    std::vector tables{Teams::AmericanTeams, Teams::OceanicTeams,         Teams::AfricanTeams,
+                       Teams::EuropianTeams, Teams::AsianTeams,           Teams::LeagueTeams,
+                       Teams::League2Teams,  Teams::getArrayOfClubTeams()};
     for (int map = 0; map <= LevelSelectionManager::totalNumberOfMaps; ++map)
         tables.push_back(LevelSelectionManager::teamsForContinent(map));
     for (const auto& table : tables) {

@@ -20,7 +20,7 @@ public:
         Ref<Picture> land; // in colour, and only drawn once it is open
         Ref<Node> lock;
         Ref<Node> pointerPlace;
-        Ref<Node> regionTeams; // its close-up beside the list of countries
+        Ref<Node> regionTeams;       // its close-up beside the list of countries
         std::vector<Ref<Node>> pins; // on that, by country
     };
 

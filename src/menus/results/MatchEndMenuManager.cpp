@@ -16,7 +16,8 @@ using GameMode = GameModeManager::GameMode;
 void advanceWorldTour() {
     const DataHandler& hub = *DataHandler::instance;
     const int continent = worldtour::indexOf(hub.selectedContinent);
-    if (continent < 0 || hub.selectedCountry != std::ssize(ControllerScript::teamsOf(hub.selectedContinent))) {
+    if (continent < 0 ||
+        hub.selectedCountry != std::ssize(ControllerScript::teamsOf(hub.selectedContinent))) {
         worldtour::open(hub.selectedContinent, hub.selectedCountry);
         Log::info("country:{}", hub.selectedCountry);
     } else if (continent + 1 < std::ssize(worldtour::kContinents)) {

@@ -31,7 +31,9 @@ std::vector<std::string> LevelSelectionManager::teamsForContinent(int continent)
         case 2: return {"ALG", "GHA", "NGA", "CIV", "CMR"};
         case 3: return {"AUS"};
         case 4: return {"IRN", "JPN", "KOR"};
-        case 5: return {"RUS", "ENG", "NED", "GER", "BEL", "FRA", "SUI", "CRO", "BIH", "ESP", "POR", "ITA", "GRE"};
+        case 5:
+            return {"RUS", "ENG", "NED", "GER", "BEL", "FRA", "SUI",
+                    "CRO", "BIH", "ESP", "POR", "ITA", "GRE"};
         default: return std::vector<std::string>(2);
     }
 }

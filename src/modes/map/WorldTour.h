@@ -8,7 +8,8 @@
 namespace drovana::worldtour {
 
 // Each is the key of a table of teams, which are its countries.
-inline constexpr std::array<std::string_view, 5> kContinents{"America", "Africa", "Oceania", "Asia", "Europe"};
+inline constexpr std::array<std::string_view, 5> kContinents{"America", "Africa", "Oceania", "Asia",
+                                                             "Europe"};
 
 // Its place in the tour, or -1.
 int indexOf(std::string_view continent);

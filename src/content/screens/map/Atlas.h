@@ -1,7 +1,7 @@
 #pragma once
 
-// Where things are on the drawings in art/pictures/map, whose views these numbers repeat. Places are in degrees
-// of longitude and latitude.
+// Where things are on the drawings in art/pictures/map, whose views these numbers repeat. Places are in
+// degrees of longitude and latitude.
 
 #include <string_view>
 

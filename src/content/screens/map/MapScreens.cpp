@@ -28,8 +28,19 @@ constexpr float kBandHeight = 0.54F; // the share of a close-up that a map's car
 
 // The level map's markers, from the middle of the picture with y upwards.
 constexpr std::array<vec2, kLevelCount> kTrail{{
-    {-450, 160}, {-340, 90}, {-270, -10}, {-205, -135}, {-120, -45}, {-35, 40}, {55, -75},
-    {70, 130},   {190, 175}, {220, 50},   {345, 130},   {375, -5},  {445, -130},
+    {-450, 160},
+    {-340, 90},
+    {-270, -10},
+    {-205, -135},
+    {-120, -45},
+    {-35, 40},
+    {55, -75},
+    {70, 130},
+    {190, 175},
+    {220, 50},
+    {345, 130},
+    {375, -5},
+    {445, -130},
 }};
 
 void addTrailDots(Builder map, vec2 from, vec2 to) {
@@ -58,7 +69,8 @@ void buildLevelMap(Builder ui) {
     const Builder map = addWorldPicture(screen);
     auto& levels = map.attach<LevelMap>();
     for (int leg = 1; leg < kLevelCount; ++leg) addTrailDots(map, kTrail[leg - 1], kTrail[leg]);
-    for (int number = 1; number <= kLevelCount; ++number) levels.markers.push_back(addMarker(map, levels, number));
+    for (int number = 1; number <= kLevelCount; ++number)
+        levels.markers.push_back(addMarker(map, levels, number));
     levels.token = map.picture(Assets::sprite("map/pointer")).size(52, 68).at(kCentre, {0, -62});
     levels.openLevels = LevelSelectionManager::highestUnlockedCountryForMap(kLargestMap) + 1;
     menu.map = levels;

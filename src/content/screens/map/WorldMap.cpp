@@ -43,7 +43,10 @@ Builder addFramedPicture(Builder parent, const std::string& name, vec2 size) {
 }
 
 void addDot(Builder map, vec2 at, float size) {
-    map.stack().size(size, size).centredOn(at).plate({.top = kWhite, .radius = kRound, .borderWidth = 2, .borderColor = kNight});
+    map.stack()
+        .size(size, size)
+        .centredOn(at)
+        .plate({.top = kWhite, .radius = kRound, .borderWidth = 2, .borderColor = kNight});
 }
 
 void addContinentButton(Builder map, Menu& menu, int index) {
@@ -103,7 +106,8 @@ void addCloseUp(Builder parent, Menu::Continent& continent, const std::string& k
 // The lock stands as far to the right as the team pointer is put to its left, which makes that a frame round
 // the card.
 Menu::Country addCountry(Builder grid, Menu& menu, int index) {
-    const Builder card = grid.card().named(toText(index)).fill().maxSize(kWorldSize.x, kTallestCard).padding(0);
+    const Builder card =
+        grid.card().named(toText(index)).fill().maxSize(kWorldSize.x, kTallestCard).padding(0);
     card.onClick(ACTION(menu, SelectCountry, std::ref(card.node())));
     const Builder flag = card.flag().fill().margin({12, 12, 74, 44});
     const Builder words = card.row(8).height(44).at(kBottom).padding({12, 0});
@@ -126,12 +130,15 @@ void addCountries(Builder screen, Menu& menu) {
 
     const Builder panel = list.stack().size(kWorldSize.x - kCloseUpSize - kGap, kCloseUpSize).plate(kPanel);
     const Builder grid = panel.padding(kGap).grid(3, 12);
-    for (int index = 0; index < kMostCountries; ++index) menu.countries.push_back(addCountry(grid, menu, index));
+    for (int index = 0; index < kMostCountries; ++index)
+        menu.countries.push_back(addCountry(grid, menu, index));
 
-    menu.watchVideoButtonSprite = panel.roundButton(Icon::Video, ACTION(menu, watchVideoButton), kPurple).at(kCentre, kBesideFlag);
+    menu.watchVideoButtonSprite =
+        panel.roundButton(Icon::Video, ACTION(menu, watchVideoButton), kPurple).at(kCentre, kBesideFlag);
     menu.teamPointer = panel.stack().plate(outlined(kOrange));
     const Builder glow = panel.stack().size(54, 46).centredOn(kCentre);
-    glow.plate({.top = kGreen, .radius = 12, .shadowSize = 16, .shadowColor = kWhite}).attach<ScalePopEffet>();
+    glow.plate({.top = kGreen, .radius = 12, .shadowSize = 16, .shadowColor = kWhite})
+        .attach<ScalePopEffet>();
     menu.pinGlow = glow;
 }
 
@@ -146,7 +153,11 @@ void buildWorldMap(Builder ui) {
     const Frame screen = ui.screen("World tour");
     screen.back(ACTION(menu, backButtonClicked));
     screen.footerLeft.icon(Icon::MapMarker, 30).color(kGold);
-    screen.footerLeft.caption("Beat a nation, or watch a video,\nto open the next one.").grow().left().wrapped().color(kWhite);
+    screen.footerLeft.caption("Beat a nation, or watch a video,\nto open the next one.")
+        .grow()
+        .left()
+        .wrapped()
+        .color(kWhite);
     addContinents(screen, menu);
     addCountries(screen, menu);
 }

@@ -19,8 +19,8 @@ constexpr vec2 kWinnerSize{168, 122};
 constexpr float kLineWidth = 4;
 constexpr Color kLineColor = Color::hex(0x4868B4);
 
-constexpr float kMiddleY = 22;     // below the names of the rounds
-constexpr float kRowPitch = 112;   // between quarter-finalists
+constexpr float kMiddleY = 22;   // below the names of the rounds
+constexpr float kRowPitch = 112; // between quarter-finalists
 constexpr float kOuterColumn = 524;
 constexpr float kColumnPitch = 176;
 constexpr vec2 kWinnerPlace{0, 172};

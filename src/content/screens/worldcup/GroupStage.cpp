@@ -58,9 +58,12 @@ void addOwnMatches(Builder screen, wcGroupStage& stage) {
     for (wcGroupStage::Fixture& fixture : stage.fixtures) fixture = addFixture(panel);
 
     const Builder notes = panel.stack().height(124).margin({0, 6, 0, 0});
-    stage.playingNote = addNote(notes, Icon::Trophy, kPurple, "Road to the cup", "Two points for a win,\none for a draw.");
-    stage.qualifiedNote = addNote(notes, Icon::Check, kGreen, "Qualified", "You have reached the last eight.");
-    stage.eliminatedNote = addNote(notes, Icon::Frown, kRed, "Eliminated", "You finished outside the best two.");
+    stage.playingNote =
+        addNote(notes, Icon::Trophy, kPurple, "Road to the cup", "Two points for a win,\none for a draw.");
+    stage.qualifiedNote =
+        addNote(notes, Icon::Check, kGreen, "Qualified", "You have reached the last eight.");
+    stage.eliminatedNote =
+        addNote(notes, Icon::Frown, kRed, "Eliminated", "You finished outside the best two.");
 }
 
 } // namespace

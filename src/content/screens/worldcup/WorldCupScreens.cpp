@@ -63,7 +63,8 @@ void buildPaidRestart(Builder ui) {
 }
 
 void buildElimination(Builder ui) {
-    buildDialog(ui, ui.attach<wcLossMenuListener>(), "Eliminated", Icon::Refresh, "Reset").mark(Icon::Frown, kRed, 96);
+    buildDialog(ui, ui.attach<wcLossMenuListener>(), "Eliminated", Icon::Refresh, "Reset")
+        .mark(Icon::Frown, kRed, 96);
 }
 
 void buildCupResult(Builder ui) {
@@ -73,7 +74,7 @@ void buildCupResult(Builder ui) {
 
 // A run that has come this far, with the first team of each group winning most.
 void setSampleRun(int groupMatches, int knockoutRounds) {
-    constexpr std::array kNames{"BUL", "WAR", "KNC", "CAV", "GRZ", "CLP", "SPR", "SUN",
+    constexpr std::array kNames{"BUL", "WAR", "KNC",  "CAV", "GRZ", "CLP", "SPR", "SUN",
                                 "PAC", "MVK", "6ERS", "CLT", "LAK", "THD", "WLV"};
     enterMode(DataHandler::Mode::QUICK, GameModeManager::GameMode::WORLDCUP);
     BasketBallConstants::wcResetWithoutSceneLoad();
@@ -81,7 +82,8 @@ void setSampleRun(int groupMatches, int knockoutRounds) {
     for (int slot = 0; slot < BasketBallConstants::kWorldCupRows; ++slot) {
         const int wins = std::max(groupMatches - slot % worldcup::kGroupSize, 0);
         hub().wcPlayingTeams.emplace_back(slot == 0 ? hub().mySelectedTeam : kNames[slot - 1],
-                                          wins * hub().wcMatchWinPoints, slot, false, wins, groupMatches - wins);
+                                          wins * hub().wcMatchWinPoints, slot, false, wins,
+                                          groupMatches - wins);
     }
     hub().wcMatchNumber = groupMatches;
     hub().wcknockoutMatch = knockoutRounds;
