@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "engine/scene/PerRun.h"
+#include "platform/LogListener.h"
 #include "platform/builtin/ScriptedDevice.h"
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdsSettings.h"
@@ -18,10 +21,13 @@ constexpr const char* kDocument = R"({
   "androidSettings": [
     {"os": "Android_8_1", "threshold_BatteryLevel": 50, "deviceHardware": {
       "threshold_SystemMemory": 3000, "onLowMemorySettings": {"lowEndDevice": true, "limitAds": true},
-      "threshold_GraphicsMemory": 0, "onLowBatterySettings": {"limitAds": true}}},
+      "threshold_GraphicsMemory": 0, "onlowGraphicsMemorySettings": {},
+      "onLowBatterySettings": {"limitAds": true}}},
     {"os": 0, "deviceHardware": {
       "onLowMemorySettings": {"lowEndDevice": true}, "onlowGraphicsMemorySettings": {"lowEndDevice": true},
       "threshold_BatteryLevel": 99, "onLowBatterySettings": {"limitAds": true}}}],
+  "iosSettings": [],
+  "lowMemorySettings": {},
   "allDevicesSettings": {"AdDelay": 10, "banner": true},
   "lowEndDeviceSettings": {"AdDelay": 20},
   "limitadsettings": {"AdDelay": 30}})";
@@ -113,11 +119,14 @@ TEST_F(DeviceClasses, ADocumentThatCannotBeReadLeavesTheSwitchesAlone) {
     }
 }
 
-TEST_F(DeviceClasses, MissingBlocksReadAsTheirDefaults) {
+TEST_F(DeviceClasses, MissingBlocksAreLoggedAndReadAsTheirDefaults) {
+    std::string log;
+    const LogListener listener([&](const std::string& line) { log += line; });
     device.fixedFacts = {"Android OS 10", "", 1000, 100, 0};
     apply(R"({"androidSettings": [{"os": "Android_10"}], "allDevicesSettings": {"AdDelay": 10}})");
     EXPECT_FALSE(AdConstants::isLowEndDevice);
     EXPECT_EQ(AdConstants::adDelay, kAllDevices);
+    EXPECT_THAT(log, testing::HasSubstr("no block \"deviceHardware\""));
 }
 
 TEST_F(DeviceClasses, AListedModelIsLowEndWhateverItsLetterCase) {

@@ -78,6 +78,7 @@ TEST_F(RemoteValuesFetch, ASilentServerIsGivenUp) {
 }
 
 TEST_F(RemoteValuesFetch, ABadAnswerLeavesTheDefaultsAndTheAdsStillStart) {
+    const std::string nested = std::string(120'000, '[') + std::string(120'000, ']');
     const std::pair<std::string, std::string> answers[] = {
         {"500 Internal Server Error", kGoodAnswer},
         {"429 Too Many Requests\r\nRetry-After: 60", kGoodAnswer},
@@ -85,8 +86,8 @@ TEST_F(RemoteValuesFetch, ABadAnswerLeavesTheDefaultsAndTheAdsStillStart) {
         {"200 OK", "<html>\xFF garbage"},
         {"200 OK", "[1, 2]"},
         {"200 OK", kGoodAnswer + std::string(300'000, ' ')},
-        {"200 OK",
-         R"({"goal_ad_value": 5, "deep": )" + std::string(50'000, '[') + std::string(50'000, ']') + "}"},
+        {"200 OK", R"({"goal_ad_value": 5, "deep": )" + nested + "}"},
+        {"200 OK", R"({"Device_Settings": "{\"deep\": )" + nested + R"(, \"platform\": 9}"})"},
         {"200 OK", R"({"goal_ad_value": 3e9, "Device_Settings": "{broken"})"},
         {"200 OK", R"({"goal_ad_value": "many"})"},
     };

@@ -11,7 +11,10 @@
 namespace drovana {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Only the writer keeps its keys in order: an ordered object copies its values as it grows, and that copy
+// would overflow the stack on a deeply nested document from outside.
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
 using Form = DeviceSettings::Form;
 using Names = std::span<const std::string_view>;
 
@@ -97,7 +100,11 @@ struct Reader {
     template <class T>
     void operator()(const char* key, T& field) const {
         const auto found = object.find(key);
-        if (found != object.end() && !found->is_null()) read(*found, field);
+        if (found != object.end() && !found->is_null()) {
+            read(*found, field);
+        } else if constexpr (std::is_class_v<T>) {
+            Log::warning("The device settings have no block \"{}\", so it keeps its defaults", key);
+        }
     }
 
     static void require(bool holds, const char* fault) {
@@ -141,18 +148,18 @@ struct Reader {
 };
 
 template <class T>
-Json write(T value, Form form) {
+OrderedJson write(T value, Form form) {
     if constexpr (std::is_enum_v<T>) {
         const auto index = static_cast<std::size_t>(value);
-        return form == Form::Record ? Json(index) : Json(namesOf(value)[index]);
+        return form == Form::Record ? OrderedJson(index) : OrderedJson(namesOf(value)[index]);
     } else if constexpr (List<T>) {
-        Json list = Json::array();
+        OrderedJson list = OrderedJson::array();
         for (const auto& item : value) list.push_back(write(item, form));
         return list;
     } else if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
         return value;
     } else {
-        Json object;
+        OrderedJson object;
         const auto writeKey = [&](const char* key, const auto& field) { object[key] = write(field, form); };
         forEachKey(value, writeKey);
         if constexpr (Rule<T>) {
@@ -181,7 +188,7 @@ std::optional<DeviceSettings> DeviceSettings::fromJson(std::string_view text) {
 }
 
 std::string DeviceSettings::toJson(Form form) const {
-    Json document = write(*this, form);
+    OrderedJson document = write(*this, form);
     if (form == Form::DocumentWithoutAllDevices) document.erase("allDevicesSettings");
     return document.dump();
 }
