@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kWinsForAchievement = 10;
 constexpr int kStreakForAchievement = 5;
+constexpr int kDefaultTimeFactor = 1;
+constexpr int kLargestTimeFactor = 5; // beyond it the match clock would stand still or run backwards
 
 const char* adviceAfterLosses(int lossesInARow) {
     switch (lossesInARow) {
@@ -155,7 +157,8 @@ void ControllerScript::setGamePlayTimeFactor(int factor) {
 }
 
 int ControllerScript::getGamePlayTimeFactor() {
-    return Preferences::getInt("GamePlayTimeCounter", 1);
+    const int stored = Preferences::getInt("GamePlayTimeCounter", kDefaultTimeFactor);
+    return stored >= 1 && stored <= kLargestTimeFactor ? stored : kDefaultTimeFactor;
 }
 
 void ControllerScript::recordMatchResult(int ownScore, int opponentScore) {

@@ -1,5 +1,8 @@
 #include "menus/Purse.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/BasketBallConstants.h"
 #include "menus/dialogs/CoinsAlertMenuListener.h"
 #include "menus/dialogs/HeaderBarListener.h"
@@ -8,7 +11,8 @@
 namespace drovana {
 
 void Purse::earn(int coins) {
-    BasketBallConstants::updateCoins(BasketBallConstants::getCoins() + coins);
+    const int mostThatFits = std::numeric_limits<int>::max() - std::max(coins, 0);
+    BasketBallConstants::updateCoins(std::min(BasketBallConstants::getCoins(), mostThatFits) + coins);
     HeaderBarListener::refresh();
 }
 

@@ -53,6 +53,13 @@ TEST_F(ProgressTest, StoredChoicesAreAppliedAtTheStartUnlessTheyLieOutsideTheirT
     expectAfterStoring({-1, -1, -1, -1}, "Brazil", 1, 1, 1);
 }
 
+TEST_F(ProgressTest, AMatchLengthThatCouldNotHaveBeenChosenReadsAsTheShortest) {
+    for (const auto& [stored, read] : {std::pair(5, 5), {6, 1}, {0, 1}}) {
+        ControllerScript::setGamePlayTimeFactor(stored);
+        EXPECT_EQ(ControllerScript::getGamePlayTimeFactor(), read);
+    }
+}
+
 TEST_F(ProgressTest, SuspendingTheGameSavesWhatWasOnlyWritten) {
     Progress::saveMySelectedTeam("Oceania", 2);
     World::current().suspend();

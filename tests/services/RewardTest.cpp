@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "core/BasketBallConstants.h"
@@ -78,6 +80,14 @@ TEST_F(Rewards, EachStatePaysOnceForAWatchedClipAndNothingForASkippedOne) {
     }
     EXPECT_EQ(Progress::GetNewWorldCupUnlock(), 1);
     EXPECT_EQ(sent("Watch Video Reward").size(), std::size(cases));
+}
+
+TEST_F(Rewards, AFullPurseDoesNotTurnIntoADebt) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Progress::updateCoins(kMost - 30);
+    requestVideo();
+    ASSERT_TRUE(watchClip());
+    EXPECT_EQ(Progress::getCoins(), kMost);
 }
 
 TEST_F(Rewards, TheCoinAlertsVideoShowsInTheHeader) {

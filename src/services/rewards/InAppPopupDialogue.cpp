@@ -7,7 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
-#include "menus/dialogs/HeaderBarListener.h"
+#include "menus/Purse.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/WallClock.h"
@@ -49,8 +49,7 @@ void grantPremium() {
 }
 
 void grantCoins() {
-    BasketBallConstants::updateCoins(BasketBallConstants::getCoins() + kBundleCoins);
-    HeaderBarListener::refresh();
+    Purse::earn(kBundleCoins);
 }
 
 struct Bundle {

@@ -3,6 +3,7 @@
 #include "core/BasketBallConstants.h"
 #include "core/SceneNames.h"
 #include "engine/scene/Scene.h"
+#include "menus/Purse.h"
 #include "menus/dialogs/AlertDialogManager.h"
 #include "menus/dialogs/CoinsAlertMenuListener.h"
 #include "menus/dialogs/HeaderBarListener.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr const char* kSessionKey = "SessionNumber";
 constexpr int kSessionBeforeFirst = 2;
 constexpr int kCoinsPerVideo = 100;
-
-void payCoins() {
-    BasketBallConstants::updateCoins(BasketBallConstants::getCoins() + kCoinsPerVideo);
-}
 
 } // namespace
 
@@ -47,7 +44,7 @@ void PluginCallBacksManager::GaveReward() {
         case AdRewardStates::InAppPopReward: InAppPopupDialogue::itemReward.raise(); break;
         case AdRewardStates::CoinAlertReward:
             Log::info("CoinAlertReward");
-            payCoins();
+            Purse::earn(kCoinsPerVideo);
             CoinsAlertMenuListener::coinAlert.raise();
             break;
         case AdRewardStates::WorldCupReward:
@@ -55,7 +52,7 @@ void PluginCallBacksManager::GaveReward() {
             BasketBallConstants::hasaWatchedWCReward = true;
             MainMenuListener::worldCupUnlock.raise();
             break;
-        default: payCoins();
+        default: Purse::earn(kCoinsPerVideo);
     }
     HeaderBarListener::refresh();
 }
