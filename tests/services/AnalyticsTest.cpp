@@ -56,5 +56,12 @@ TEST_F(AnalyticsEvents, SessionLengthsAreSentOnceEachInRealTime) {
     EXPECT_THAT(sent("Session_10_Minutes"), IsEmpty());
 }
 
+TEST_F(AnalyticsEvents, TimeSpentInAnAdCountsTowardTheSession) {
+    AdController::instance->ShowAd(AdController::AdType::INTERSTITIAL);
+    driver.step(120 * Time::kTicksPerSecond);
+    ASSERT_TRUE(closeAd());
+    EXPECT_THAT(sent("Session_2_Minutes"), SizeIs(1));
+}
+
 } // namespace
 } // namespace drovana

@@ -27,6 +27,7 @@ void SendAnalytics(std::size_t threshold) {
 } // namespace
 
 void VoskSessionTimeManager::onCreate() {
+    runStart = {WallClock::now().seconds - Time::realNow()};
     setUpThresholds();
     BeginSession();
 }
@@ -51,7 +52,7 @@ Routine VoskSessionTimeManager::AnalyzeSession() {
 }
 
 void VoskSessionTimeManager::CalculateSession() {
-    const int sessionMinutes = static_cast<int>(Time::realNow()) / kSecondsPerMinute;
+    const double sessionMinutes = runStart.secondsUntil(WallClock::now()) / kSecondsPerMinute;
     if (currentThresholdIndex == sessionThresholds.size()) {
         startSession = false;
     } else if (sessionMinutes >= sessionThresholds[currentThresholdIndex]) {
