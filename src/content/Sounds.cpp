@@ -22,20 +22,14 @@ std::vector<SoundClip> basketSounds() {
     return drawList({"sounds/basket1.ogg", "sounds/basket2.ogg", "sounds/basket3.ogg"});
 }
 
-template <class Source = AudioSource>
 AudioSource& addSource(Node& node, std::string_view clip) {
-    auto& source = node.add<Source>();
+    auto& source = node.add<AudioSource>();
     source.clip = Assets::sound(clip);
     return source;
 }
 
-// Follows the sound switch by itself, for sounds that the sound manager cannot stop.
-class SwitchedSource : public AudioSource {
-    void onFrame() override { volume = ControllerScript::isSoundOn() ? 1 : 0; }
-};
-
 AudioSource& addCrowdLoop(Node& parent, std::string name, std::string_view clip) {
-    AudioSource& source = addSource<SwitchedSource>(parent.addChild(std::move(name)), clip);
+    AudioSource& source = addSource(parent.addChild(std::move(name)), clip);
     source.loops = true;
     return source;
 }
@@ -66,7 +60,7 @@ void addSoundManager() {
     }
     sound.bg->loops = true;
 
-    // One second long and not a loop: the round clock starts it every second, and nothing stops it.
+    // One second long and not a loop: the round clock starts it every second, and never stops it.
     sound.clockTicks = addSource(node, "sounds/clock.ogg");
 }
 
@@ -87,7 +81,9 @@ void addBoardSound(Node& board) {
 
 AudioSource& addSplashSound(Node& splash) {
     splash.add<MusicHush>();
-    return addSource<SwitchedSource>(splash, "sounds/splash.ogg");
+    AudioSource& sting = addSource(splash, "sounds/splash.ogg");
+    if (!ControllerScript::isSoundOn()) sting.volume = 0;
+    return sting;
 }
 
 } // namespace drovana

@@ -5,6 +5,7 @@
 #include "content/screens/services/ServiceScreens.h"
 #include "content/screens/services/Showcase.h"
 #include "core/SceneNames.h"
+#include "core/effects/ScalePopEffet.h"
 #include "engine/Assets.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
@@ -105,8 +106,7 @@ void buildStartMenu(Builder ui) {
     addWarmUpBar(place);
     const Builder play = place.primaryButton(Icon::Play, "Play", ACTION(menu, onPlay)).size(340, 100);
     Ref<Label>(play)->size = 60;
-    scaleTo(play.node(), vec3(1.05F),
-            {.duration = 0.6F, .ease = Ease::InOutSine, .loop = Tween::Loop::PingPong, .inRealTime = true});
+    play.attach<ScalePopEffet>().timeofEffect = 0.7F;
     menu.playBtn = play;
 
     const Builder stage = both.stack().width(520);
