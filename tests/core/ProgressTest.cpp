@@ -1,5 +1,7 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "core/AchievementManager.h"
 #include "core/BasketBallConstants.h"
 #include "core/ControllerScript.h"
@@ -93,6 +95,20 @@ TEST_F(ProgressTest, ResultsAreCountedAndUnlockEachAchievementOnce) {
     EXPECT_EQ(AchievementManager::getTotalNumberOfAchievementsUnlocked(), 3);
     EXPECT_EQ(AchievementManager::getPlayerLevel(), 4);
     EXPECT_TRUE(Preferences::isSet("WIN5CONTINOUSMATHCES"));
+}
+
+TEST_F(ProgressTest, TheManagersAdviceFollowsTheRunOfDefeats) {
+    using enum DataHandler::Winner;
+    const std::pair<DataHandler::Winner, const char*> matches[] = {
+        {AI, "first loss"},    {AI, "worry time"},     {AI, "3 defeats"},
+        {AI, "worry time"},    {AI, "worry time"},     {AI, "3 defeats"},
+        {AI, "Train players"}, {PLAYER, "look tired"}, {AI, "first loss"}};
+    for (const auto& [winner, advice] : matches) {
+        hub().winner = winner;
+        ControllerScript::lineUpMenuCalled();
+        EXPECT_THAT(hub().managerAdvice, testing::HasSubstr(advice));
+    }
+    EXPECT_EQ(findAllWithTag("Header").size(), 1U);
 }
 
 TEST_F(ProgressTest, EachShopOffersOnTheFirstOfThreeRequests) {

@@ -4,6 +4,7 @@
 #include "core/SoundManager.h"
 #include "core/VibrationManager.h"
 #include "core/audio/SoundEffectManager.h"
+#include "services/startup/SplashScreenPlay.h"
 #include "support/HubTest.h"
 
 namespace drovana {
@@ -74,6 +75,23 @@ TEST_F(SoundAndHapticsTest, TheSwitchSilencesEverythingButTheHaptics) {
     ControllerScript::toggleSoundOnOff(true);
     EXPECT_FLOAT_EQ(sound.bg->volume, 0.7F);
     EXPECT_TRUE(crowd.isPlaying());
+}
+
+TEST_F(SoundAndHapticsTest, TheSplashPlaysItsStingAloneAndObeysTheSwitch) {
+    const auto stingVolumeAtNextStart = [&] {
+        restart();
+        driver.step(Time::kTicksPerSecond);
+        const AudioSource& sting = *findComponent<SplashScreenPlay>()->audioSource;
+        EXPECT_TRUE(sting.isPlaying());
+        EXPECT_FALSE(SoundManager::instance->bg->isPlaying());
+        return sting.volume;
+    };
+    EXPECT_EQ(stingVolumeAtNextStart(), 1);
+    driver.passStartUp();
+    EXPECT_TRUE(SoundManager::instance->bg->isPlaying());
+
+    ControllerScript::toggleSoundOnOff(false);
+    EXPECT_EQ(stingVolumeAtNextStart(), 0);
 }
 
 TEST_F(SoundAndHapticsTest, EachTouchGivesOneTapForAsLongAsThereIsAManager) {

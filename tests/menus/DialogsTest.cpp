@@ -79,7 +79,7 @@ TEST_F(DialogsTest, AToastStartsTheTimeAndLeavesAfterThreeSeconds) {
     EXPECT_FALSE(driver.isOpen(ToastDialogManager::kTemplate));
 }
 
-TEST_F(DialogsTest, TheHeaderShowsNewCoinsAndHasSettingsOnlyBesideTheMainMenu) {
+TEST_F(DialogsTest, TheHeaderShowsNewCoinsAndOpensOneSettingsScreenOnlyBesideTheMainMenu) {
     driver.step();
     BasketBallConstants::updateCoins(4321);
     HeaderBarListener::refresh();
@@ -88,7 +88,9 @@ TEST_F(DialogsTest, TheHeaderShowsNewCoinsAndHasSettingsOnlyBesideTheMainMenu) {
 
     createNode("Main menu").setTag(MainMenuListener::kTag);
     driver.step();
-    EXPECT_TRUE(driver.findButton("SettingsButtonClicked"));
+    ASSERT_TRUE(press("SettingsButtonClicked"));
+    findComponent<HeaderBarListener>()->SettingsButtonClicked();
+    EXPECT_EQ(std::ranges::count(driver.screens(), "Menu_Settings"), 1);
 }
 
 } // namespace

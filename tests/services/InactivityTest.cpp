@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "content/screens/services/ServiceScreens.h"
+#include "core/SceneNames.h"
 #include "engine/ui/Layout.h"
 #include "platform/builtin/ScriptedDevice.h"
 #include "services/ads/AdConstants.h"
+#include "services/ads/AdController.h"
 #include "support/ServicesTest.h"
 
 namespace drovana {
@@ -65,6 +68,25 @@ TEST_F(Inactivity, ContinuingRestoresTheTimeScaleThatTheMenuFound) {
     }
     EXPECT_THAT(sent("n_RemoveAds_Idle"),
                 testing::ElementsAre(R"({"state":"shown"})", R"({"state":"closed"})"));
+}
+
+TEST_F(Inactivity, ASceneThatReplacesTheMenuIsNotLeftFrozen) {
+    touchScreen();
+    ASSERT_TRUE(menuOpensWithin(32));
+    loadScene(scenes::kStart);
+    driver.step(2);
+    EXPECT_FALSE(driver.isOpen(kMenu));
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_TRUE(menuOpensWithin(32)) << "the menu no longer counts as open";
+}
+
+TEST_F(Inactivity, ClosingAFullScreenAdCountsAsATouch) {
+    touchScreen();
+    EXPECT_FALSE(menuOpensWithin(28));
+    AdController::instance->ShowAd(AdController::AdType::INTERSTITIAL);
+    ASSERT_TRUE(reaches(screens::kInterstitialAd));
+    ASSERT_TRUE(closeAd());
+    EXPECT_FALSE(menuOpensWithin(28));
 }
 
 TEST_F(Inactivity, TheMrecLeavesTheContinueButtonFree) {
