@@ -46,11 +46,6 @@ void AdsAfterTimer::onLateFrame() {
     }
 }
 
-// The touch that closes a full-screen ad comes while no frames run.
-void AdsAfterTimer::onSuspend(bool suspended) {
-    if (!suspended) ResetTimer();
-}
-
 Routine AdsAfterTimer::countDown() {
     co_await realSeconds(1);
     while (AdConstants::shouldDisplayAds() && timer > 0) {

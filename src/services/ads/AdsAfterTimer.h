@@ -21,7 +21,6 @@ public:
 private:
     void onCreate() override;
     void onLateFrame() override;
-    void onSuspend(bool suspended) override;
 
     Routine countDown();
     void countSecond();
