@@ -3,6 +3,7 @@
 #include "core/ControllerScript.h"
 #include "core/DataHandler.h"
 #include "core/TeamManagementScript.h"
+#include "menus/ScreenNames.h"
 #include "modes/GameModeManager.h"
 #include "modes/story/StoryModeConstants.h"
 #include "support/FrontEndTest.h"
@@ -95,8 +96,12 @@ TEST_F(VersusTest, TheMatchLengthStaysWithinOneToFive) {
 }
 
 TEST_F(VersusTest, BackReturnsToTheScreenOfTheRunningMode) {
-    for (const auto& [mode, home] :
-         {std::pair{GameMode::QUICK_MATCH, "Menu_Main"}, {GameMode::NONE, "Menu_Main"}}) {
+    for (const auto& [mode, home] : {std::pair{GameMode::QUICK_MATCH, "Menu_Main"},
+                                     {GameMode::NONE, "Menu_Main"},
+                                     {GameMode::WORLDCUP, "Menu_wcGroupStage"},
+                                     {GameMode::QUARTERFINAL, "Menu_wcKnockOuts"},
+                                     {GameMode::WORLDMAP, screens::kWorldMap}}) {
+        driver.open(home); // for a run to return to
         driver.open("Menu_Header");
         openIn(mode);
         ASSERT_TRUE(press("backButtonClicked"));

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "menus/HandOver.h"
 #include "menus/dialogs/HeaderBarListener.h"
+#include "modes/map/LevelMap.h"
 #include "platform/Log.h"
 
 namespace drovana {
@@ -35,7 +36,7 @@ const char* statusAt(float progress) {
 } // namespace
 
 void BuildTeamScript::onCreate() {
-    // TODO(wire): the level-map widget marks level 1 complete with 1 star
+    LevelMap::completeLevel(1, 1);
     buildButton->setActive(false);
     if (Node* bar = findWithTag(HeaderBarListener::kBarTag)) {
         header = bar->root();

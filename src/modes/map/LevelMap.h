@@ -21,6 +21,9 @@ public:
     // A selection only raises its event, and the token waits for goToLevel().
     bool isConfirmationEnabled = false;
 
+    // Stores the best stars of a level. One that has any opens the next.
+    static void completeLevel(int number, int stars);
+
     void selectLevel(int number);
     void goToLevel(int number);
 
