@@ -89,8 +89,8 @@ void wcEndMatchSummary::payMatch() {
     }
 }
 
+// The game stays stopped behind the cup's end screen, or a simulated final would play on.
 void wcEndMatchSummary::moveOn(MenuManager::MenuState menu) {
-    Time::setScale(1);
     if (isFinished()) {
         openEndScreen();
     } else {

@@ -3,6 +3,7 @@
 #include "core/ControllerScript.h"
 #include "core/DataHandler.h"
 #include "engine/text/Format.h"
+#include "engine/time/Time.h"
 #include "menus/MenuManager.h"
 #include "menus/Purse.h"
 #include "modes/worldcup/WorldCup.h"
@@ -12,6 +13,7 @@ namespace drovana {
 namespace {
 
 void returnTo(MenuManager::MenuState menu) {
+    Time::setScale(1);
     MenuManager::state = menu;
     ControllerScript::LoadMenuScene();
 }

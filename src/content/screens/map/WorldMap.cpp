@@ -18,7 +18,6 @@ constexpr vec2 kWorldSize{1224, 520};
 constexpr float kCloseUpSize = 520;
 constexpr float kMapRadius = 20;
 constexpr int kMostCountries = 12;
-constexpr float kTallestCard = 164;
 constexpr vec2 kBesideFlag{0, -16};
 
 // Where each continent's button stands, in degrees, and the colour of its land.
@@ -107,7 +106,7 @@ void addCloseUp(Builder parent, Menu::Continent& continent, const std::string& k
 // the card.
 Menu::Country addCountry(Builder grid, Menu& menu, int index) {
     const Builder card =
-        grid.card().named(toText(index)).fill().maxSize(kWorldSize.x, kTallestCard).padding(0);
+        grid.card().named(toText(index)).fill().padding(0);
     card.onClick(ACTION(menu, SelectCountry, std::ref(card.node())));
     const Builder flag = card.flag().fill().margin({12, 12, 74, 44});
     const Builder words = card.row(8).height(44).at(kBottom).padding({12, 0});

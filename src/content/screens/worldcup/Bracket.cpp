@@ -76,7 +76,7 @@ Slot addSlot(Builder board, vec2 place, vec2 size) {
             .ownMark = team.stack().fill().floating().plate(own),
             .flag = team.flag(size.x * 0.47F),
             .name = team.heading("", size.x * 0.21F).width(kFill),
-            .beatenMark = team.stack().fill().floating().plate(flat(kNight.withAlpha(0.62F)))};
+            .beatenMark = team.stack().fill().floating().plate(flat(kNight.withAlpha(0.52F)))};
 }
 
 void addRound(Builder board, int round, std::span<Slot> slots) {
