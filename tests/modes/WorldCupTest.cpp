@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "core/BasketBallConstants.h"
 #include "core/ControllerScript.h"
@@ -67,7 +67,8 @@ protected:
 };
 
 TEST_F(WorldCupTest, TheSixteenTeamsDifferWhicheverClubIsThePlayers) {
-    for (const auto& [region, index] : {std::pair{"League", 1}, {"League", 11}, {"League2", 0}, {"League2", 6}}) {
+    for (const auto& [region, index] :
+         {std::pair{"League", 1}, {"League", 11}, {"League2", 0}, {"League2", 6}}) {
         Progress::saveMySelectedTeam(region, index);
         Progress::wcResetWithoutSceneLoad();
         enterCup();

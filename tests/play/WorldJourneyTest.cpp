@@ -79,8 +79,8 @@ TEST_F(WorldCupJourney, IsWonAndPaysItsPrizeOnce) {
     EXPECT_EQ(Progress::getCoins(), purse);
 
     const DataHandler& hub = *DataHandler::instance;
-    EXPECT_THAT(opponents, testing::ElementsAre("BUL", "WAR", "KNC", hub.wcKOTeams[1].name, hub.wcSFTeams[1].name,
-                                                hub.wcFinalTeams[1].name));
+    EXPECT_THAT(opponents, testing::ElementsAre("BUL", "WAR", "KNC", hub.wcKOTeams[1].name,
+                                                hub.wcSFTeams[1].name, hub.wcFinalTeams[1].name));
     ASSERT_TRUE(press("Destroy"));
     ASSERT_TRUE(reaches("Menu_wcKnockOuts"));
     EXPECT_FALSE(driver.findButton("nextButtonClicked"));
@@ -143,7 +143,8 @@ protected:
     AssertionResult play(int country, Outcome outcome) {
         auto result = press(std::to_string(country));
         if (result) result = playToEndScreen(outcome);
-        return result ? pressInTurn({"okclicked", "PlayButtonClicked", "OpenCareerModeClicked", kCard}) : result;
+        return result ? pressInTurn({"okclicked", "PlayButtonClicked", "OpenCareerModeClicked", kCard})
+                      : result;
     }
 };
 

@@ -61,6 +61,7 @@ void wcKnockOutStage::super8Selection() {
 // The matches without the player always go the same way.
 void wcKnockOutStage::super4Selection() {
     drawOnce(hub().wcSFTeams, {ControllerScript::winningTeam, Groups::c1, Groups::b2, Groups::d2});
+    for (const tournamentTeam& team : hub().wcSFTeams) Log::info("{}", team.name);
 }
 
 void wcKnockOutStage::finalContender() {

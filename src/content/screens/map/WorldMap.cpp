@@ -105,8 +105,7 @@ void addCloseUp(Builder parent, Menu::Continent& continent, const std::string& k
 // The lock stands as far to the right as the team pointer is put to its left, which makes that a frame round
 // the card.
 Menu::Country addCountry(Builder grid, Menu& menu, int index) {
-    const Builder card =
-        grid.card().named(toText(index)).fill().padding(0);
+    const Builder card = grid.card().named(toText(index)).fill().padding(0);
     card.onClick(ACTION(menu, SelectCountry, std::ref(card.node())));
     const Builder flag = card.flag().fill().margin({12, 12, 74, 44});
     const Builder words = card.row(8).height(44).at(kBottom).padding({12, 0});

@@ -61,9 +61,9 @@ void addOwnMatches(Builder screen, wcGroupStage& stage) {
     stage.playingNote =
         addNote(notes, Icon::Trophy, kPurple, "Road to the cup", "Two points for a win,\none for a draw.");
     stage.qualifiedNote =
-        addNote(notes, Icon::Check, kGreen, "Qualified", "You have reached the last eight.");
+        addNote(notes, Icon::Check, kGreen, "Qualified", "You have reached\nthe last eight.");
     stage.eliminatedNote =
-        addNote(notes, Icon::Frown, kRed, "Eliminated", "You finished outside the best two.");
+        addNote(notes, Icon::Frown, kRed, "Eliminated", "You finished outside\nthe best two.");
 }
 
 } // namespace
