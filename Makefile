@@ -4,7 +4,7 @@ SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
-.PHONY: all run test bench sanitize fuzz format format-check packages clean
+.PHONY: all run test bench sanitize fuzz tidy format format-check packages clean
 
 all: build/build.ninja
 	cmake --build --preset default -j $(JOBS)
@@ -34,6 +34,9 @@ fuzz: packages
 	mkdir -p build-fuzz/corpus
 	build-fuzz/save-file-fuzzer -max_total_time=$(FUZZ_SECONDS) -malloc_limit_mb=16 -timeout=5 \
 	  -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/fuzz/corpus
+
+tidy: build/build.ninja
+	run-clang-tidy -p build -j $(JOBS) -quiet '/(src|tools)/.*\.cpp$$'
 
 format: packages
 	@clang-format -i $(SOURCES)
