@@ -11,6 +11,8 @@
 #include "content/screens/services/ServiceScreens.h"
 #include "content/screens/squad/SquadScreens.h"
 #include "content/screens/worldcup/WorldCupScreens.h"
+#include "content/training/Challenges.h"
+#include "content/screens/training/ChallengeScreens.h"
 
 namespace drovana {
 
@@ -38,6 +40,8 @@ void addTemplates(Catalog& catalog) {
     addMapScreens(catalog);
 
     // Training and shooting
+    addChallengeAreas(catalog);
+    addChallengeList(catalog);
 
     // Ads and services
     addStartUpScreens(catalog);

@@ -25,6 +25,7 @@
 #include "menus/MenuManager.h"
 #include "platform/Log.h"
 #include "services/ads/AdController.h"
+#include "modes/training/ChallengesSelector.h"
 
 namespace drovana {
 namespace {
@@ -283,7 +284,7 @@ void InGameState::setUpTraining() {
 }
 
 void InGameState::PlayersActivation() {
-    // TODO(wire): activateLineUp(ChallengesSelector::currentChallengeMatch->ChallengeNumber());
+    if (const ChallengeMatch* challenge = ChallengesSelector::current()) activateLineUp(challenge->ChallengeNumber());
 }
 
 void InGameState::activateLineUp(int challengeNumber) {

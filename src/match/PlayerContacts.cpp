@@ -8,6 +8,9 @@
 #include "match/Sphere.h"
 #include "match/Tags.h"
 #include "platform/Log.h"
+#include "modes/training/TrainingPopUps.h"
+#include "modes/training/ChallengeController.h"
+#include "engine/ui/Label.h"
 
 namespace drovana {
 namespace {
@@ -37,18 +40,17 @@ void Player::onContactEnd(Collider& other) {
 
 void Player::stepOutOfBounds() {
     if (modes::isOnChallengeLadder()) {
-        // TODO(wire): TrainingPopUps::tInstance->errors->text = "PLAYER OUT OF BOUND";
-        // TODO(wire): TrainingPopUps::tInstance->instantReset();
+        TrainingPopUps::tInstance->errors->text = "PLAYER OUT OF BOUND";
+        TrainingPopUps::tInstance->instantReset();
     } else {
-        // TODO(wire): if (TrainingPopUps::tInstance) TrainingPopUps::tInstance->errors->text = "player out of
-        // bound";
+        if (TrainingPopUps::tInstance) TrainingPopUps::tInstance->errors->text = "player out of bound";
         inGame->resetMyPlayerPositions();
     }
     after(kErrorLineTime, &Player::resetTrainingErrors);
 }
 
 void Player::resetTrainingErrors() {
-    // TODO(wire): if (TrainingPopUps::tInstance) TrainingPopUps::tInstance->errors->text.clear();
+    if (TrainingPopUps::tInstance) TrainingPopUps::tInstance->errors->text.clear();
 }
 
 void Player::touchBall() {
@@ -62,7 +64,7 @@ void Player::catchBall() {
     if (sphere->owner && !holdsBall()) sphere->owner->loseBall();
     sphere->owner = this;
     if (modes::isOldChallenge() && isOnUserTeam() && !playerHasBall) {
-        // TODO(wire): ChallengeController::instance->SetOwner(*this);
+        ChallengeController::instance->SetOwner(*this);
         Log::info("---Owner Assigned");
         ownerAssigned.raise();
         playerHasBall = true;

@@ -19,6 +19,9 @@
 #include "match/Sphere.h"
 #include "match/Tags.h"
 #include "match/hud/HudManager.h"
+#include "modes/training/TrainingPopUps.h"
+#include "modes/training/ChallengeController.h"
+#include "engine/ui/Label.h"
 
 namespace drovana {
 namespace {
@@ -53,6 +56,7 @@ constexpr Band kDunk{kAnyDistance, {&Own::smallDist, 1, 1}, {&Other::enemySmallT
 // Seconds.
 constexpr float kSolidAfterShot = 1;
 constexpr float kSolidAfterPass = 0.75F;
+constexpr float kPassVerdictDelay = 1;
 constexpr float kReceiverReaction = 0.01F;
 
 // Units a second.
@@ -123,8 +127,9 @@ std::optional<vec3> Player::releaseAtBasket() {
 void Player::_EventPass() {
     fake->fake = DribbleBall::FakeState::OFF;
     shrinkCapsule();
-    // TODO(wire): if (modes::isTraining() && TrainingPopUps::state == PASS) after(1,
-    // &Player::callPassTutorialPerformed);
+    if (modes::isTraining() && TrainingPopUps::state == TrainingPopUps::TutorialState::PASS) {
+after(kPassVerdictDelay, &Player::callPassTutorialPerformed);
+}
     sphere->rb->setSimulated(true);
     cameraScript->isPassing = true;
     cameraScript->isShooting = false;
@@ -201,14 +206,17 @@ void Player::movePlayerToBall() {
 }
 
 void Player::ChallengesMode() {
-    // TODO(wire): if (modes::isOldChallenge() && ChallengeController::challegeType == PASSING)
-    // ChallengeController::instance->ChallengeCompleted(true);
+    if (modes::isOldChallenge() && ChallengeController::challegeType == ChallengeScript::ChallegeType::PASSING) {
+ChallengeController::instance->ChallengeCompleted(true);
+}
 }
 
 void Player::callPassTutorialPerformed() {
-    // TODO(wire): if (sphere->owner) return TrainingPopUps::tInstance->passPerformed();
-    // TODO(wire): TrainingPopUps::tInstance->message->text = "Collect the ball and pass again";
-    // TODO(wire): TrainingPopUps::tInstance->callPassMethod();
+    TrainingPopUps& coach = *TrainingPopUps::tInstance;
+    if (coach.challengeHelperCalled) return;
+    if (sphere->isHeldByUser()) return coach.passPerformed();
+    coach.message->text = "Collect the ball and pass again";
+    coach.callPassMethod();
 }
 
 } // namespace drovana

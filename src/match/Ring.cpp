@@ -20,6 +20,8 @@
 #include "match/hud/SplashManager.h"
 #include "platform/Log.h"
 #include "services/ads/AdController.h"
+#include "modes/training/TrainingPopUps.h"
+#include "modes/training/ChallengeController.h"
 
 namespace drovana {
 namespace {
@@ -32,6 +34,12 @@ const vec3 kDropThroughNet{0, -1, 0}; // units a second
 
 constexpr std::array bigShoot{"BOMB", "THREE POINTS", "EPIC", "TERRIFIC"};
 constexpr std::array smallShoot{"GREAT", "CLASSIC", "AWESOME", "TWO POINTS"};
+
+void reportTrainingDunk() {
+    if (modes::isTraining() && TrainingPopUps::state == TrainingPopUps::TutorialState::DUNK) {
+        TrainingPopUps::tInstance->dunkPerformed();
+    }
+}
 
 } // namespace
 
@@ -48,8 +56,7 @@ void Ring::onContactStart(Collider& other) {
     if (!other.node().hasTag(tags::kBall) || CutManager::instance->isShowing() || inGame->isDecided()) return;
 
     HudManager::instance->blockButton->setActive(false);
-    // TODO(wire): if (modes::isTraining() && TrainingPopUps::state == DUNK)
-    // TrainingPopUps::tInstance->dunkPerformed();
+    reportTrainingDunk();
     if (node().toLocal(other.node().position()).y > 0) takeBasket();
 }
 
@@ -99,9 +106,9 @@ void Ring::stopPlay() {
 void Ring::creditComputer() {
     if (modes::isOldChallenge()) {
         Log::info("Goal on player side CHALLENGES");
-        // TODO(wire): TrainingPopUps::tInstance->ChallengeCompleted(false);
+        TrainingPopUps::tInstance->ChallengeCompleted(false);
     }
-    // TODO(wire): if (modes::isOnChallengeLadder()) TrainingPopUps::tInstance->ChallengeCompleted(false);
+    if (modes::isOnChallengeLadder()) TrainingPopUps::tInstance->ChallengeCompleted(false);
 
     inGame->scoredbyPlayer = false;
     inGame->scoredbyOponent = true;
@@ -111,10 +118,9 @@ void Ring::creditComputer() {
 }
 
 void Ring::creditUser() {
-    // TODO(wire): if (modes::isTraining()) TrainingPopUps::tInstance->shootPerformed();
-    // TODO(wire): if (modes::isOldChallenge()) ChallengeController::instance->ChallengeCompleted(true);
-    // TODO(wire): if (modes::isTraining() && TrainingPopUps::state == DUNK)
-    // TrainingPopUps::tInstance->dunkPerformed();
+    if (modes::isTraining()) TrainingPopUps::tInstance->shootPerformed();
+    if (modes::isOldChallenge()) ChallengeController::instance->ChallengeCompleted(true);
+    reportTrainingDunk();
 
     inGame->scoredbyPlayer = true;
     inGame->scoredbyOponent = false;

@@ -36,16 +36,6 @@ float floorDistance(vec3 a, vec3 b) {
     return glm::length(withY(a - b, 0));
 }
 
-// A sidestep round the nearest defender, when he is close and in the way.
-vec3 dodge(const InGameState& match, const Player& carrier, vec3 heading) {
-    const Player* defender = match.opponents.nearestTo(carrier.node(), kDodgeRange);
-    if (!defender) return vec3(0);
-    const vec3 toDefender = defender->node().position() - carrier.node().position();
-    if (glm::dot(toDefender, heading) <= 0) return vec3(0);
-    const vec3 sideways = glm::cross(kUp, heading);
-    return glm::dot(toDefender, sideways) > 0 ? -sideways : sideways;
-}
-
 } // namespace
 
 bool ScriptedPlayer::playMatch(float realSeconds) {
@@ -151,6 +141,15 @@ void ScriptedPlayer::defend(const InGameState& match) {
         driver.tap("blockButtonClicked");
     }
     if (!runTowards(target)) dismissInterruption();
+}
+
+vec3 ScriptedPlayer::dodge(const InGameState& match, const Player& carrier, vec3 heading) {
+    const Player* defender = match.opponents.nearestTo(carrier.node(), kDodgeRange);
+    if (!defender) return vec3(0);
+    const vec3 toDefender = defender->node().position() - carrier.node().position();
+    if (glm::dot(toDefender, heading) <= 0) return vec3(0);
+    const vec3 sideways = glm::cross(kUp, heading);
+    return glm::dot(toDefender, sideways) > 0 ? -sideways : sideways;
 }
 
 bool ScriptedPlayer::runTowards(vec3 point) {

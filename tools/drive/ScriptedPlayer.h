@@ -37,6 +37,9 @@ public:
     // Pushes the stick so that the controlled player runs at a point. False when the stick is out of reach.
     bool runTowards(vec3 point);
 
+    // A sidestep round the nearest defender, when he is close and in the way; otherwise zero.
+    static vec3 dodge(const InGameState& match, const Player& carrier, vec3 heading);
+
     // Closes the topmost ad, offer or prompt. False when there is none.
     bool dismissInterruption();
 

@@ -22,6 +22,10 @@
 #include "match/Sphere.h"
 #include "match/Tags.h"
 #include "match/hud/HudManager.h"
+#include "modes/training/TrainingPopUps.h"
+#include "modes/training/ChallengeController.h"
+#include "modes/training/TrainingMatchSettings.h"
+#include "content/training/Training.h"
 
 namespace drovana {
 namespace {
@@ -132,8 +136,7 @@ void addMarker(const InGameState& match) {
 } // namespace
 
 void buildArenaScene() {
-    // TODO(wire): TrainingMatchSettings goes before InGameState, and TrainingPopUps after it.
-    declareHookOrder<Sphere, InGameState, Player, HudManager, CutManager>();
+    declareHookOrder<Sphere, TrainingMatchSettings, InGameState, TrainingPopUps, ChallengeController, Player, HudManager, CutManager>();
 
     Sphere& sphere = addBall();
     InGameState& match = addCameraAndMatch(sphere);
@@ -146,9 +149,7 @@ void buildArenaScene() {
     auto& shows = createNode("CutManager").add<CutManager>();
     shows.inGame = match;
     dressCutScenes(shows);
-    buildMatchHud(match, shows);
-
-    // TODO(wire): addTraining(match, hud); with the MatchHud that buildMatchHud() returns
+    addTraining(match, buildMatchHud(match, shows));
 }
 
 } // namespace drovana

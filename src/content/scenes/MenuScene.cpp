@@ -4,12 +4,14 @@
 #include "engine/scene/Scene.h"
 #include "menus/MenuManager.h"
 #include "menus/achievements/AchievementAnnouncer.h"
+#include "content/training/Challenges.h"
 
 namespace drovana {
 
 void buildMenuScene() {
     Builder(createNode("Backdrop")).canvas(Layer::Backdrop).backdrop();
     instantiate(DataHandler::instance->Menu_Header);
+    addChallengeCatalogue();
     Node& navigation = createNode("Navigation");
     navigation.add<MenuManager>();
     navigation.add<AchievementAnnouncer>();

@@ -11,6 +11,7 @@
 #include "match/Player.h"
 #include "match/Sphere.h"
 #include "match/Tags.h"
+#include "modes/training/TrainingPopUps.h"
 
 namespace drovana {
 
@@ -60,7 +61,7 @@ void ButtonPanel::changeCameraAngle() {
     constexpr int kHighestCount = 3;
     if (cameraCount < kHighestCount) {
         ++cameraCount;
-        // TODO(wire): if (modes::isTraining()) ++TrainingPopUps::tInstance->cameraBtnCount;
+        if (modes::isTraining()) ++TrainingPopUps::tInstance->cameraBtnCount;
     } else {
         cameraCount = 1;
     }
@@ -82,8 +83,7 @@ std::string ButtonPanel::scoreLine(const InGameState& match) {
 }
 
 bool ButtonPanel::isTutorialInCharge() {
-    // TODO(wire): && TrainingPopUps::state != FINISHED
-    return modes::isPractice();
+    return modes::isPractice() && TrainingPopUps::state != TrainingPopUps::TutorialState::FINISHED;
 }
 
 bool ButtonPanel::isUserAttackingWithin(float range) const {

@@ -23,6 +23,8 @@
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdController.h"
 #include "services/rewards/PluginCallBacksManager.h"
+#include "modes/training/ChallengesSelector.h"
+#include "modes/training/ChallengeTime.h"
 
 namespace drovana {
 namespace {
@@ -48,8 +50,7 @@ bool isTrainingCompleted() {
 }
 
 bool areChallengesOpen() {
-    // TODO(wire): return ChallengeTime::GetCompareTime() == 1;
-    return true;
+    return ChallengeTime::GetCompareTime() == 1;
 }
 
 } // namespace
@@ -170,17 +171,14 @@ void MainMenuListener::OpenShootingMatch() {
 }
 
 void MainMenuListener::OnClick_OpenChallenges() {
-    // TODO(wire): const int total = ChallengesSelector::instance->totalChallenges;
-    const int total = 10;
-    int next = Preferences::getInt("TotalCompletedChallenges");
-    if (next >= total) {
-        if (!areChallengesOpen()) return;
-        next = 0;
+    const ChallengesSelector& ladder = *ChallengesSelector::instance;
+    if (!ladder.startNextChallenge()) {
+ if (!areChallengesOpen()) return;
         Preferences::setInt("TotalCompletedChallenges", 0);
         Preferences::setInt("ChallengesCompleted", 0);
         Preferences::setString("TimeToOpenChallenges", "");
-    }
-    // TODO(wire): ChallengesSelector::instance->SetChallengeMatch(next);
+ladder.SetChallengeMatch(0);
+}
     if (AdController::instance) AdController::instance->ShowAd(AdController::AdType::INTERSTITIAL);
     enterMode(HubMode::TRAINING, GameMode::TRAINING, SubMode::CHALLENGES);
     moveOnTo(State::CHALLENGES_MENU);

@@ -7,6 +7,7 @@
 #include "platform/Preferences.h"
 #include "platform/services/Links.h"
 #include "services/ads/BannerAdCaller.h"
+#include "modes/training/LockTimer.h"
 
 namespace drovana {
 namespace {
@@ -47,8 +48,11 @@ void addChallengesCard(Builder cards, MainMenuListener& menu) {
     menu.OnImage = addChip(card, Icon::Unlock, "Open", kGreen);
     const Builder lock = card.lockedMark("Opens again in").padding({10, 10, 10, 80}).hidden();
     menu.lockImage = lock;
-    menu.lockTimer = lock.heading("", 44).color(kGold).hidden();
-    // TODO(wire): attach LockTimer to menu.lockTimer, with its label as timerText and menu as mainMenu
+    const Builder time = lock.heading("", 44).color(kGold).hidden();
+    auto& countdown = time.attach<LockTimer>();
+    countdown.timerText = time;
+    countdown.mainMenu = menu;
+    menu.lockTimer = time;
 }
 
 void addModeCards(Builder cards, MainMenuListener& menu) {

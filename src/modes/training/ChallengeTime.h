@@ -1,0 +1,14 @@
+#pragma once
+
+namespace drovana {
+
+// The moment at which a finished ladder of challenges opens again.
+struct ChallengeTime {
+    // Stores the moment an hour from now.
+    static void SaveCompletionTime();
+
+    // 1 when the moment has passed or none can be read, 0 at the moment itself and -1 before it.
+    static int GetCompareTime();
+};
+
+} // namespace drovana
