@@ -10,9 +10,9 @@
 #include "content/screens/results/ResultScreens.h"
 #include "content/screens/services/ServiceScreens.h"
 #include "content/screens/squad/SquadScreens.h"
+#include "content/screens/training/ChallengeScreens.h"
 #include "content/screens/worldcup/WorldCupScreens.h"
 #include "content/training/Challenges.h"
-#include "content/screens/training/ChallengeScreens.h"
 
 namespace drovana {
 

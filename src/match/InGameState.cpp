@@ -23,9 +23,9 @@
 #include "match/hud/HudManager.h"
 #include "match/hud/ScorerTimeHUD.h"
 #include "menus/MenuManager.h"
+#include "modes/training/ChallengesSelector.h"
 #include "platform/Log.h"
 #include "services/ads/AdController.h"
-#include "modes/training/ChallengesSelector.h"
 
 namespace drovana {
 namespace {
@@ -284,7 +284,8 @@ void InGameState::setUpTraining() {
 }
 
 void InGameState::PlayersActivation() {
-    if (const ChallengeMatch* challenge = ChallengesSelector::current()) activateLineUp(challenge->ChallengeNumber());
+    if (const ChallengeMatch* challenge = ChallengesSelector::current())
+        activateLineUp(challenge->ChallengeNumber());
 }
 
 void InGameState::activateLineUp(int challengeNumber) {

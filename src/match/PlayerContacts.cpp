@@ -2,15 +2,15 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Label.h"
 #include "match/InGameState.h"
 #include "match/Modes.h"
 #include "match/Player.h"
 #include "match/Sphere.h"
 #include "match/Tags.h"
-#include "platform/Log.h"
-#include "modes/training/TrainingPopUps.h"
 #include "modes/training/ChallengeController.h"
-#include "engine/ui/Label.h"
+#include "modes/training/TrainingPopUps.h"
+#include "platform/Log.h"
 
 namespace drovana {
 namespace {

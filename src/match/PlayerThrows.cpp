@@ -10,6 +10,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "match/Camera_Game.h"
 #include "match/DribbleBall.h"
 #include "match/InGameState.h"
@@ -19,9 +20,8 @@
 #include "match/Sphere.h"
 #include "match/Tags.h"
 #include "match/hud/HudManager.h"
-#include "modes/training/TrainingPopUps.h"
 #include "modes/training/ChallengeController.h"
-#include "engine/ui/Label.h"
+#include "modes/training/TrainingPopUps.h"
 
 namespace drovana {
 namespace {
@@ -128,8 +128,8 @@ void Player::_EventPass() {
     fake->fake = DribbleBall::FakeState::OFF;
     shrinkCapsule();
     if (modes::isTraining() && TrainingPopUps::state == TrainingPopUps::TutorialState::PASS) {
-after(kPassVerdictDelay, &Player::callPassTutorialPerformed);
-}
+        after(kPassVerdictDelay, &Player::callPassTutorialPerformed);
+    }
     sphere->rb->setSimulated(true);
     cameraScript->isPassing = true;
     cameraScript->isShooting = false;
@@ -206,9 +206,10 @@ void Player::movePlayerToBall() {
 }
 
 void Player::ChallengesMode() {
-    if (modes::isOldChallenge() && ChallengeController::challegeType == ChallengeScript::ChallegeType::PASSING) {
-ChallengeController::instance->ChallengeCompleted(true);
-}
+    if (modes::isOldChallenge() &&
+        ChallengeController::challegeType == ChallengeScript::ChallegeType::PASSING) {
+        ChallengeController::instance->ChallengeCompleted(true);
+    }
 }
 
 void Player::callPassTutorialPerformed() {

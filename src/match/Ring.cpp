@@ -18,10 +18,10 @@
 #include "match/Tags.h"
 #include "match/hud/HudManager.h"
 #include "match/hud/SplashManager.h"
+#include "modes/training/ChallengeController.h"
+#include "modes/training/TrainingPopUps.h"
 #include "platform/Log.h"
 #include "services/ads/AdController.h"
-#include "modes/training/TrainingPopUps.h"
-#include "modes/training/ChallengeController.h"
 
 namespace drovana {
 namespace {

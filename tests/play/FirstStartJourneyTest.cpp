@@ -5,7 +5,6 @@
 #include "core/TeamManagementScript.h"
 #include "menus/ScreenNames.h"
 #include "modes/GameModeManager.h"
-#include "platform/Preferences.h"
 #include "support/FrontEndTest.h"
 
 namespace drovana {
@@ -13,16 +12,15 @@ namespace {
 
 using FirstStartJourney = FrontEndTest;
 
-TEST_F(FirstStartJourney, ANewPlayerChoosesATeamShopsAndReachesTheArena) {
+TEST_F(FirstStartJourney, ANewPlayerChoosesATeamTrainsShopsAndReachesTheArena) {
     ASSERT_TRUE(startGame());
     ASSERT_TRUE(reaches("Menu_RegionTeamSelection"));
     EXPECT_FALSE(driver.findButton("backButtonClicked"));
     ASSERT_TRUE(chooseFirstTeam("Europe", 10));
     EXPECT_TRUE(shows("Spain"));
 
-    Preferences::setInt("TrainingCompleted", 1);
-    ASSERT_TRUE(
-        pressInTurn({"beginButtonClicked", "OpenQuickGame", "RightArrowClick", "startMatchButtonClicked"}));
+    ASSERT_TRUE(playTutorial());
+    ASSERT_TRUE(pressInTurn({"OpenQuickGame", "RightArrowClick", "startMatchButtonClicked"}));
     ASSERT_TRUE(pressInTurn({"0", "0", "next", "next", "0", "0", "next"}));
     ASSERT_TRUE(reachesScene(scenes::kArena));
 

@@ -2,6 +2,8 @@
 
 #include "core/ControllerScript.h"
 #include "core/SceneNames.h"
+#include "drive/ScriptedTrainee.h"
+#include "menus/ScreenNames.h"
 #include "menus/home/MainMenuListener.h"
 #include "platform/Preferences.h"
 
@@ -43,6 +45,18 @@ testing::AssertionResult FrontEndTest::startGame() {
 testing::AssertionResult FrontEndTest::chooseFirstTeam(std::string_view region, int place) {
     auto result = pressInTurn({region, std::to_string(place), "hidemanager", "hidemanager",
                                "buildTeamButtonCLicked", "hidemanager"});
+    return result ? reaches("Menu_Main") : result;
+}
+
+testing::AssertionResult FrontEndTest::startTutorial() {
+    auto result = press("beginButtonClicked");
+    while (result && driver.isOpen(screens::kTutorialPages)) result = press("nextButtonClicked");
+    return result ? reachesScene(scenes::kArena) : result;
+}
+
+testing::AssertionResult FrontEndTest::playTutorial() {
+    auto result = startTutorial();
+    if (result) ScriptedTrainee(driver).finishTutorial();
     return result ? reaches("Menu_Main") : result;
 }
 

@@ -17,6 +17,12 @@ protected:
     // `place` counts from 1 in the region's table.
     testing::AssertionResult chooseFirstTeam(std::string_view region = "America", int place = 8);
 
+    // From a new player's begin button, through the pages of instructions, onto the training court.
+    testing::AssertionResult startTutorial();
+
+    // The same, and on through every step of the tutorial to the mode buttons.
+    testing::AssertionResult playTutorial();
+
     // From the first scene to the mode buttons, on a first start or a later one. It chooses the default team,
     // and skips the training and the tutor guide by their preferences.
     testing::AssertionResult reachMainMenu();

@@ -9,6 +9,7 @@
 #include "content/kit/Theme.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/match/MatchHud.h"
+#include "content/training/Training.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "match/AnimationController.h"
@@ -22,10 +23,9 @@
 #include "match/Sphere.h"
 #include "match/Tags.h"
 #include "match/hud/HudManager.h"
-#include "modes/training/TrainingPopUps.h"
 #include "modes/training/ChallengeController.h"
 #include "modes/training/TrainingMatchSettings.h"
-#include "content/training/Training.h"
+#include "modes/training/TrainingPopUps.h"
 
 namespace drovana {
 namespace {
@@ -136,7 +136,8 @@ void addMarker(const InGameState& match) {
 } // namespace
 
 void buildArenaScene() {
-    declareHookOrder<Sphere, TrainingMatchSettings, InGameState, TrainingPopUps, ChallengeController, Player, HudManager, CutManager>();
+    declareHookOrder<Sphere, TrainingMatchSettings, InGameState, TrainingPopUps, ChallengeController, Player,
+                     HudManager, CutManager>();
 
     Sphere& sphere = addBall();
     InGameState& match = addCameraAndMatch(sphere);

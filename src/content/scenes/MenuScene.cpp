@@ -1,10 +1,10 @@
 #include "content/kit/Builder.h"
 #include "content/scenes/Scenes.h"
+#include "content/training/Challenges.h"
 #include "core/DataHandler.h"
 #include "engine/scene/Scene.h"
 #include "menus/MenuManager.h"
 #include "menus/achievements/AchievementAnnouncer.h"
-#include "content/training/Challenges.h"
 
 namespace drovana {
 

@@ -54,16 +54,17 @@ ChallengeData laneRun(int number, const char* objective, int firstLane, std::vec
 }
 
 ChallengeData pickpocket() {
-    return {.challengeNo = 2,
-            .challengeType = STEAL,
-            .objectives = {"Run into the ball to steal it, then keep it for 4 seconds", "Again, from the side"},
-            .playerPos = {{at(0, -1)}, {at(-2, 1)}},
-            .opponentPos = {{at(0, 7)}, {at(4, 6)}},
-            .ballPos = {ballInHandsAt(0, 7), ballInHandsAt(4, 6)}};
+    return {
+        .challengeNo = 2,
+        .challengeType = STEAL,
+        .objectives = {"Run into the ball to steal it, then keep it for 4 seconds", "Again, from the side"},
+        .playerPos = {{at(0, -1)}, {at(-2, 1)}},
+        .opponentPos = {{at(0, 7)}, {at(4, 6)}},
+        .ballPos = {ballInHandsAt(0, 7), ballInHandsAt(4, 6)}};
 }
 
-// In the two passing challenges the ball lies at least 7 from both players, since the pass button appears only
-// after a second without it.
+// In the two passing challenges the ball lies at least 7 from both players, since the pass button appears
+// only after a second without it.
 ChallengeData giveAndShoot() {
     return {.challengeNo = 3,
             .challengeType = PASSANDSHOOT,
@@ -76,7 +77,8 @@ ChallengeData giveAndShoot() {
 ChallengeData giveAndDunk() {
     return {.challengeNo = 4,
             .challengeType = PASSANDDUNK,
-            .objectives = {"Fetch the ball, pass to your teammate, then dunk past the defender", "Again, from deep"},
+            .objectives = {"Fetch the ball, pass to your teammate, then dunk past the defender",
+                           "Again, from deep"},
             .playerPos = {{at(-1, -10.2F), at(4, 3)}, {at(2, -13.2F), at(-3, 0)}},
             .opponentPos = {{at(-3, 11)}},
             .ballPos = {ballAt(-1, -3), ballAt(2, -6)}};

@@ -115,7 +115,8 @@ void paintLane(Node& root, const Lane& lane) {
     MeshBuilder paint;
     const float inner = lane.halfWidth;
     const float outer = inner + kLineWidth;
-    paintBetween(paint, alongside(lane, -inner), alongside(lane, inner), darker(kTeal, 0.25F).withAlpha(0.72F));
+    paintBetween(paint, alongside(lane, -inner), alongside(lane, inner),
+                 darker(kTeal, 0.25F).withAlpha(0.72F));
     for (const float side : {-1.0F, 1.0F}) {
         paintBetween(paint, alongside(lane, side * inner), alongside(lane, side * outer), kRed);
     }
@@ -164,7 +165,8 @@ void addLaneVolumes(Node& root, const Lane& lane) {
 } // namespace
 
 vec3 Lane::at(float share) const {
-    return {sway * std::cos(kPi * static_cast<float>(bends) * (1 - share)), 0, glm::mix(start, kLaneEnd, share)};
+    return {sway * std::cos(kPi * static_cast<float>(bends) * (1 - share)), 0,
+            glm::mix(start, kLaneEnd, share)};
 }
 
 vec3 Lane::ballSpot() const {
@@ -179,7 +181,8 @@ void buildLane(Node& root, const Lane& lane) {
 }
 
 void addShootingSpot(Node& parent, vec3 place, int number) {
-    Node& spot = addVolume<ShootingArea>(parent, CylinderShape{kSpotRadius - Player::kCapsuleRadius / 2, kVolumeHeight});
+    Node& spot = addVolume<ShootingArea>(
+        parent, CylinderShape{kSpotRadius - Player::kCapsuleRadius / 2, kVolumeHeight});
     spot.local.position = place;
     spot.setActive(false);
 
@@ -225,7 +228,8 @@ Node& addPointer(Node& parent, float height) {
     Node& pointer = parent.addChild("Pointer");
     pointer.local.position.y = height;
     pointer.add<Model>(arrow.build(), makeMaterial({.gloss = 0.4F}));
-    moveTo(pointer, kUp * (height + 0.35F), {.duration = 0.45F, .ease = Ease::InOutSine, .loop = Tween::Loop::PingPong});
+    moveTo(pointer, kUp * (height + 0.35F),
+           {.duration = 0.45F, .ease = Ease::InOutSine, .loop = Tween::Loop::PingPong});
     return pointer;
 }
 

@@ -16,6 +16,8 @@
 #include "menus/home/EnterMode.h"
 #include "menus/onboarding/TutorGuideMenuManager.h"
 #include "menus/onboarding/TutorialManager.h"
+#include "modes/training/ChallengeTime.h"
+#include "modes/training/ChallengesSelector.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/services/Analytics.h"
@@ -23,8 +25,6 @@
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdController.h"
 #include "services/rewards/PluginCallBacksManager.h"
-#include "modes/training/ChallengesSelector.h"
-#include "modes/training/ChallengeTime.h"
 
 namespace drovana {
 namespace {
@@ -173,12 +173,12 @@ void MainMenuListener::OpenShootingMatch() {
 void MainMenuListener::OnClick_OpenChallenges() {
     const ChallengesSelector& ladder = *ChallengesSelector::instance;
     if (!ladder.startNextChallenge()) {
- if (!areChallengesOpen()) return;
+        if (!areChallengesOpen()) return;
         Preferences::setInt("TotalCompletedChallenges", 0);
         Preferences::setInt("ChallengesCompleted", 0);
         Preferences::setString("TimeToOpenChallenges", "");
-ladder.SetChallengeMatch(0);
-}
+        ladder.SetChallengeMatch(0);
+    }
     if (AdController::instance) AdController::instance->ShowAd(AdController::AdType::INTERSTITIAL);
     enterMode(HubMode::TRAINING, GameMode::TRAINING, SubMode::CHALLENGES);
     moveOnTo(State::CHALLENGES_MENU);

@@ -43,7 +43,8 @@ void ChallengeController::onStart() {
 }
 
 void ChallengeController::onDisable() {
-    for (auto* event : {&Player::ownerAssigned, &Player::hasShoot, &Player::hasPassed}) event->unsubscribe(*this);
+    for (auto* event : {&Player::ownerAssigned, &Player::hasShoot, &Player::hasPassed})
+        event->unsubscribe(*this);
 }
 
 void ChallengeController::setUpObjective() {
@@ -74,7 +75,8 @@ void ChallengeController::showButtons(bool shown) const {
 void ChallengeController::SetOwner(Player& owner) {
     ballHolder = owner;
     const int number = challenge.challengeNo;
-    if (number == 0 || number == 3 || number == 4 || (number == 1 && currentObjective == 0)) ChallengeCompleted(true);
+    if (number == 0 || number == 3 || number == 4 || (number == 1 && currentObjective == 0))
+        ChallengeCompleted(true);
 }
 
 void ChallengeController::ChallengeCompleted(bool success) {

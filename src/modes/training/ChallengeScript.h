@@ -18,8 +18,9 @@ struct ChallengeScript {
     };
 
     static constexpr const char* headerOf(ChallegeType type) {
-        constexpr const char* kHeaders[]{"PASSING",      "SHOOTING",    "DUNK",          "STEAL",        "BLOCK",
-                                         "PASS & SHOOT", "PASS & DUNK", "STEAL & SHOOT", "STEAL & DUNK", "SCORE"};
+        constexpr const char* kHeaders[]{"PASSING",      "SHOOTING",     "DUNK",        "STEAL",
+                                         "BLOCK",        "PASS & SHOOT", "PASS & DUNK", "STEAL & SHOOT",
+                                         "STEAL & DUNK", "SCORE"};
         return kHeaders[static_cast<int>(type)];
     }
 };

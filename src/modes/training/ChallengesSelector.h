@@ -7,8 +7,8 @@
 
 namespace drovana {
 
-// The ladder of challenges, and how far up it the user is. The first one made is the catalogue, which outlives
-// the menu scene; a list screen has another for its buttons.
+// The ladder of challenges, and how far up it the user is. The first one made is the catalogue, which
+// outlives the menu scene; a list screen has another for its buttons.
 class ChallengesSelector : public Component {
 public:
     static inline Ref<ChallengesSelector> instance;

@@ -42,7 +42,8 @@ Routine LockTimer::countDown() {
 }
 
 void LockTimer::show(float time) {
-    timerText->text = fmt::format("{:02.0f} : {:02.0f}", std::floor(time / 60), std::floor(std::fmod(time, 60.0F)));
+    timerText->text =
+        fmt::format("{:02.0f} : {:02.0f}", std::floor(time / 60), std::floor(std::fmod(time, 60.0F)));
 }
 
 } // namespace drovana

@@ -164,7 +164,8 @@ void TrainingPopUps::promptShot() {
 
 void TrainingPopUps::shootPerformed() {
     if (!takesReports()) return;
-    if (TrainingModeManager::mode == TrainingModeManager::TraingMode::BASICS) gameState->resetMyPlayerPositions();
+    if (TrainingModeManager::mode == TrainingModeManager::TraingMode::BASICS)
+        gameState->resetMyPlayerPositions();
     withdraw(*shootBtn);
     leftArrow->setActive(false);
     shootThumb->setActive(false);

@@ -76,7 +76,8 @@ void TrainingPopUps::setUpObjective() {
 
 void TrainingPopUps::placeForObjective() {
     const int objective = currentObjective;
-    const auto place = [this, objective](std::optional<TutorialState> step, std::optional<int> opponentMarker) {
+    const auto place = [this, objective](std::optional<TutorialState> step,
+                                         std::optional<int> opponentMarker) {
         state = step.value_or(state);
         court.placeUsers(challenge.playerPos.at(objective));
         if (opponentMarker) court.placeOpponents(challenge.opponentPos.at(*opponentMarker));
@@ -91,15 +92,9 @@ void TrainingPopUps::placeForObjective() {
         case 4: return place(PASSANDDUNK, 0);
         case 5: return place(STEALANDSHOOT, 0);
         case 6: return place(STEALANDDUNK, 0);
-        case kShootingChallenge:
-            place(SHOOT, {});
-            return court.area->child(shootCount).setActive(true);
-        case kFirstScoringChallenge:
-            place(SCORE, 0);
-            return setUpScoring(2);
-        case kFirstScoringChallenge + 1:
-            court.placeBall(challenge.ballPos.front());
-            return setUpScoring(5);
+        case kShootingChallenge: place(SHOOT, {}); return court.area->child(shootCount).setActive(true);
+        case kFirstScoringChallenge: place(SCORE, 0); return setUpScoring(2);
+        case kFirstScoringChallenge + 1: court.placeBall(challenge.ballPos.front()); return setUpScoring(5);
         default: break;
     }
 }
@@ -164,7 +159,8 @@ bool TrainingPopUps::promptChallengeFinish() {
 }
 
 bool TrainingPopUps::playsToTargetScore() const {
-    return challenge.challengeNo == kFirstScoringChallenge || challenge.challengeNo == kFirstScoringChallenge + 1;
+    return challenge.challengeNo == kFirstScoringChallenge ||
+           challenge.challengeNo == kFirstScoringChallenge + 1;
 }
 
 void TrainingPopUps::countChallengeBasket() {

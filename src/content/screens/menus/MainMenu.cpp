@@ -4,10 +4,10 @@
 #include "engine/Assets.h"
 #include "engine/scene/Catalog.h"
 #include "menus/home/MainMenuListener.h"
+#include "modes/training/LockTimer.h"
 #include "platform/Preferences.h"
 #include "platform/services/Links.h"
 #include "services/ads/BannerAdCaller.h"
-#include "modes/training/LockTimer.h"
 
 namespace drovana {
 namespace {

@@ -52,7 +52,8 @@ private:
 
 void addChallengeCard(Builder grid, ChallengesSelector& list, Ref<ChallengeMatch> challenge, int next) {
     const int number = challenge->ChallengeNumber();
-    const Builder card = grid.card(ACTION(list, OnClick_Challenge, challenge)).named(toText(number)).asColumn(6);
+    const Builder card =
+        grid.card(ACTION(list, OnClick_Challenge, challenge)).named(toText(number)).asColumn(6);
     card.picture(pictureOf(challenge->ChallengeType())).grow();
     card.heading(ChallengeScript::headerOf(challenge->ChallengeType()), 32);
     card.badge(toText(number + 1), number == next ? kOrange : kBlue).floating().at(kTopLeft, {10, 10});

@@ -29,7 +29,8 @@ constexpr float kUnderBar = kTopEdge + kBarHeight + 10;
 constexpr int kMostPips = 5;
 
 // The tutorial's, in order.
-constexpr std::array kSteps{Step::NO_OWNER, Step::PASS, Step::SHOOT, Step::DUNK, Step::CAMERA, Step::FINISHED};
+constexpr std::array kSteps{Step::NO_OWNER, Step::PASS,   Step::SHOOT,
+                            Step::DUNK,     Step::CAMERA, Step::FINISHED};
 
 PanelStyle plateFor(TrainingPopUps::Tone tone) {
     constexpr std::array kColors{kNavy, darker(kGreen, 0.25F), darker(kRed, 0.1F)};
@@ -56,7 +57,8 @@ public:
 private:
     void onLateFrame() override {
         const bool isSilent = isBlank(coach->message->text);
-        const bool isCovered = coach->ObjectivePanel->isActive() || coach->challengeCompletedPanel->isActive();
+        const bool isCovered =
+            coach->ObjectivePanel->isActive() || coach->challengeCompletedPanel->isActive();
         reminder->text = coach->challenge.objectives.empty() ? "" : coach->challenge.objectives.front();
         reminder->node().setActive(isSilent);
         coach->message->node().setActive(!isSilent);
@@ -88,8 +90,10 @@ private:
         if (challenge.objectives.empty()) {
             return {std::ranges::find(kSteps, TrainingPopUps::state) - kSteps.begin(), kSteps.size() - 1};
         }
-        if (challenge.challengeNo == TrainingPopUps::kShootingChallenge) return {coach->shootCount, coach->totalShoot};
-        return {coach->currentObjective + (coach->challengeHasCompleted ? 1 : 0), challenge.objectives.size()};
+        if (challenge.challengeNo == TrainingPopUps::kShootingChallenge)
+            return {coach->shootCount, coach->totalShoot};
+        return {coach->currentObjective + (coach->challengeHasCompleted ? 1 : 0),
+                challenge.objectives.size()};
     }
 
     void onLateFrame() override {
@@ -137,8 +141,9 @@ private:
 };
 
 void sway(Node& node, vec2 reach, float duration = 0.45F) {
-    moveTo(node, vec3(reach, 0),
-           {.duration = duration, .ease = Ease::InOutSine, .loop = Tween::Loop::PingPong, .inRealTime = true});
+    moveTo(
+        node, vec3(reach, 0),
+        {.duration = duration, .ease = Ease::InOutSine, .loop = Tween::Loop::PingPong, .inRealTime = true});
 }
 
 void addCoachBar(Builder ui, TrainingPopUps& coach, Captions& captions) {
@@ -199,7 +204,8 @@ Builder addLeftArrow(Builder ui, Sphere& ball) {
 Builder addHint(Node& control, std::string text, vec2 side, Icon arrow) {
     constexpr float kClearance = 24;
     const vec2 outwards = (side - kCentre) * 2.0F;
-    const Builder tag = Builder(control).row(8).named("Hint").floating().size(kFit, 46).padding({18, 0}).hidden();
+    const Builder tag =
+        Builder(control).row(8).named("Hint").floating().size(kFit, 46).padding({18, 0}).hidden();
     tag.at(side, outwards * kClearance).widget().pivot = vec2(1) - side;
     tag.plate({.top = lighter(kGold, 0.3F), .bottom = kGold, .radius = kRound, .shadowSize = 8});
 
@@ -212,7 +218,9 @@ Builder addHint(Node& control, std::string text, vec2 side, Icon arrow) {
 
 Builder addStickHint(Node& stick) {
     const Builder hint = Builder(stick).stack().floating().hidden();
-    addHint(hint.node(), "Drag, or use the arrow keys", kTop, Icon::ArrowDown).hidden(false).at(kTop, {30, 20});
+    addHint(hint.node(), "Drag, or use the arrow keys", kTop, Icon::ArrowDown)
+        .hidden(false)
+        .at(kTop, {30, 20});
     sway(hint.icon(Icon::Pointer, 70).color(kGold).outlined().at(kCentre, {8, 40}).node(), {-64, 0}, 0.8F);
     return hint;
 }
