@@ -3,8 +3,10 @@
 SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
+MONKEY_SEEDS ?= 100
+MONKEY_ACTIONS ?= 10000
 
-.PHONY: all run test bench sanitize fuzz tidy format format-check packages clean
+.PHONY: all run test bench sanitize monkey fuzz tidy format format-check packages clean
 
 all: build/build.ninja
 	cmake --build --preset default -j $(JOBS)
@@ -25,6 +27,12 @@ sanitize: packages
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS) --target all drovana-tests
 	ctest --preset sanitize -j $(JOBS)
+
+# Random play under the sanitizers, a run for each seed. The seeds take turns at the four kinds of data folder.
+monkey: packages
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	seq $(MONKEY_SEEDS) | xargs -P $(JOBS) -n 1 build-sanitize/drovana-monkey --actions $(MONKEY_ACTIONS) --seed
 
 # Feeds the save reader random files under the sanitizers. The tests replay tests/fuzz/corpus: copy a file
 # there if it ever shows a fault, with a name that begins with "valid" if it must load.

@@ -20,7 +20,7 @@ void Log::write(Level level, fmt::string_view format, fmt::format_args args) {
     if (level < threshold && !LogListener::anyExists()) return;
     const std::string line = fmt::vformat(format, args);
     LogListener::tellAll(line);
-    if (level < threshold) return;
+    if (level < threshold || LogListener::anyMutes()) return;
 
     static spdlog::logger logger = makeLogger();
     switch (level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,7 +10,11 @@ namespace drovana {
 // Hears every line of the log, hidden ones included, for as long as it lives. Main thread only.
 class LogListener {
 public:
-    explicit LogListener(std::function<void(const std::string&)> hear) : hear(std::move(hear)) {
+    // A muted log writes nothing to stderr.
+    enum class Output { Kept, Muted };
+
+    explicit LogListener(std::function<void(const std::string&)> hear, Output output = Output::Kept)
+        : hear(std::move(hear)), output(output) {
         all.push_back(this);
     }
     LogListener(const LogListener&) = delete;
@@ -17,6 +22,10 @@ public:
     ~LogListener() { std::erase(all, this); }
 
     static bool anyExists() { return !all.empty(); }
+
+    static bool anyMutes() {
+        return std::ranges::any_of(all, [](const LogListener* one) { return one->output == Output::Muted; });
+    }
 
     static void tellAll(const std::string& line) {
         for (const LogListener* listener : all) listener->hear(line);
@@ -26,6 +35,7 @@ private:
     static inline std::vector<const LogListener*> all;
 
     std::function<void(const std::string&)> hear;
+    Output output;
 };
 
 } // namespace drovana

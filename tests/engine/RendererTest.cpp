@@ -6,7 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextModel.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
+#include "drive/TempFolder.h"
 
 namespace drovana {
 namespace {

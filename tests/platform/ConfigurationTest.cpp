@@ -5,7 +5,7 @@
 #include "platform/services/Configuration.h"
 #include "platform/services/Links.h"
 #include "support/Process.h"
-#include "support/TempFolder.h"
+#include "drive/TempFolder.h"
 
 namespace drovana {
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/DataFolder.h"
 #include "platform/WallClock.h"
 #include "platform/builtin/LocalAnalytics.h"
-#include "support/TempFolder.h"
+#include "drive/TempFolder.h"
 
 namespace drovana {
 namespace {

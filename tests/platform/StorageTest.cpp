@@ -9,7 +9,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/Preferences.h"
-#include "support/TempFolder.h"
+#include "drive/TempFolder.h"
 
 namespace drovana {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "drive/Driver.h"
 #include "engine/scene/Scene.h"
-#include "support/TempFolder.h"
+#include "drive/TempFolder.h"
 
 namespace drovana {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "support/TempFolder.h"
+#include "drive/TempFolder.h"
 
 namespace drovana {
 

@@ -11,7 +11,7 @@
 #include "drive/ScriptedPlayer.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
-#include "support/TempFolder.h"
+#include "drive/TempFolder.h"
 
 namespace drovana {
 namespace {

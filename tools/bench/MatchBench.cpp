@@ -7,7 +7,7 @@
 #include "drive/MatchScout.h"
 #include "drive/MatchSetUp.h"
 #include "drive/ScriptedPlayer.h"
-#include "support/TempFolder.h"
+#include "drive/TempFolder.h"
 
 namespace drovana {
 namespace {

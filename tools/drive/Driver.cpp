@@ -171,8 +171,9 @@ void Driver::picture(const std::filesystem::path& file) {
     run->studio->context.capture().save(file);
 }
 
-void Driver::restart() {
+void Driver::restart(const std::function<void()>& whileClosed) {
     run.reset();
+    if (whileClosed) whileClosed();
     run = std::make_unique<Run>(options);
 }
 

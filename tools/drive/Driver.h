@@ -69,7 +69,7 @@ public:
     void picture(const std::filesystem::path& file);
 
     // Ends the program as closing the window does, and starts it again on the same data folder.
-    void restart();
+    void restart(const std::function<void()>& whileClosed = {});
 
 private:
     struct Run;

@@ -1,0 +1,82 @@
+#include "drive/monkey/Watchdog.h"
+
+#include <array>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "core/BasketBallConstants.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
+#include "match/InGameState.h"
+#include "match/Sphere.h"
+#include "match/Tags.h"
+
+namespace drovana {
+namespace {
+
+constexpr int kLongestFreeze = 5; // seconds
+constexpr int kLongestStall = 60; // seconds
+constexpr std::size_t kMostNodes = 10'000;
+
+constexpr std::array kComplaints{"There is no template", "There is no animation clip", "A scene that does not exist", "The preference "};
+
+// These only cover what lies under them for a while.
+constexpr std::array<std::string_view, 1> kCovers{"Menu_Loading"};
+
+void require(bool holds, const std::string& fault) {
+    if (!holds) throw GameFault(fault);
+}
+
+} // namespace
+
+bool Watchdog::Spell::outlasts(bool isSo, std::int64_t tick, int seconds) {
+    if (!isSo || !since || *since > tick) since = isSo ? std::optional(tick) : std::nullopt;
+    return since && tick - *since > std::int64_t{seconds} * Time::kTicksPerSecond;
+}
+
+Watchdog::Watchdog(LogListener::Output output) : listener([this](const std::string& line) { hear(line); }, output) {}
+
+void Watchdog::hear(const std::string& line) {
+    if (line.starts_with("Fatal")) fmt::print(stderr, "{}\n", line);
+    if (std::ranges::any_of(kComplaints, [&](const char* start) { return line.starts_with(start); })) complaint = line;
+}
+
+void Watchdog::check(std::int64_t tick) {
+    names.insert(sceneName());
+    require(complaint.empty(), complaint);
+    require(BasketBallConstants::getCoins() >= 0, "the coins are negative");
+    require(World::current().nodes().size() < kMostNodes, "objects are piling up");
+    checkScreens(tick);
+    checkMatch(tick);
+}
+
+void Watchdog::checkScreens(std::int64_t tick) {
+    std::set<std::string> dialogs;
+    int fullScreens = 0;
+    for (const Canvas* canvas : Interface::current().canvases()) {
+        const std::string& name = canvas->node().templateName();
+        if (name.empty()) continue;
+        names.insert(name);
+        if (canvas->layer == Layer::Screen && std::ranges::count(kCovers, name) == 0) ++fullScreens;
+        if (canvas->layer == Layer::Dialog) require(dialogs.insert(name).second, name + " is open twice");
+    }
+    require(fullScreens <= 1, "two screens are stacked");
+
+    const bool isUnexplained = fullScreens == 0 && dialogs.empty() && !World::current().isSuspended();
+    require(!frozen.outlasts(Time::scale() == 0 && isUnexplained, tick, kLongestFreeze), "time stands still");
+}
+
+void Watchdog::checkMatch(std::int64_t tick) {
+    using enum InGameState::GameState;
+    const InGameState* match = findWithTag<InGameState>(tags::kMainCamera);
+    const bool runs = match && Time::scale() > 0 && !World::current().isSuspended();
+    const bool isBetweenPlays = runs && match->state != PLAYING && match->state != THROW_IN_CHASING && match->state != GAMEOVER;
+    require(!stalled.outlasts(isBetweenPlays, tick, kLongestStall), "play does not resume");
+    require(!match || std::isfinite(glm::length(match->sphere->node().position())), "the ball is nowhere");
+}
+
+} // namespace drovana
