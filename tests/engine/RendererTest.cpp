@@ -1,3 +1,4 @@
+#include "drive/TempFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Model.h"
@@ -6,7 +7,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextModel.h"
 #include "support/EngineTest.h"
-#include "drive/TempFolder.h"
 
 namespace drovana {
 namespace {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "drive/TempFolder.h"
 #include "platform/DataFolder.h"
 #include "platform/WallClock.h"
 #include "platform/builtin/LocalAnalytics.h"
-#include "drive/TempFolder.h"
 
 namespace drovana {
 namespace {

@@ -7,9 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "drive/TempFolder.h"
 #include "platform/DataFolder.h"
 #include "platform/Preferences.h"
-#include "drive/TempFolder.h"
 
 namespace drovana {
 namespace {

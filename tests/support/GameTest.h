@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "drive/Driver.h"
-#include "engine/scene/Scene.h"
 #include "drive/TempFolder.h"
+#include "engine/scene/Scene.h"
 
 namespace drovana {
 

@@ -9,9 +9,9 @@
 #include "drive/Driver.h"
 #include "drive/MatchSetUp.h"
 #include "drive/ScriptedPlayer.h"
+#include "drive/TempFolder.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
-#include "drive/TempFolder.h"
 
 namespace drovana {
 namespace {

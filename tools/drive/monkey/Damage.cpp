@@ -82,7 +82,8 @@ std::optional<std::string> withSpoiltRows(const std::string& bytes, Whims& whims
     std::vector<T> rows = decodeList<T>(bytes);
     for (int faults = whims.oneOf(std::array{1, 3, 40}); faults > 0 && !rows.empty(); --faults) {
         T& row = rows[whims.indexInto(rows)];
-        std::visit([&](auto member) { spoil(row.*member, whims); }, whims.oneOf(RecordLayout<T>::kColumns).member);
+        std::visit([&](auto member) { spoil(row.*member, whims); },
+                   whims.oneOf(RecordLayout<T>::kColumns).member);
         if constexpr (std::is_same_v<T, TeamManagement>) {
             if (whims.chance(0.1F)) row.Physical = Floats::quiet_NaN();
         }

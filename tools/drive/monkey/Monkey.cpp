@@ -162,7 +162,8 @@ void Monkey::hurryMatch() {
 void Monkey::playProperly() {
     if (!surveyStick()) return;
     loseFocus();
-    ScriptedPlayer(driver, whims.integer(0, 1000)).playUntil([] { return !surveyStick(); }, whims.real(1, 12));
+    ScriptedPlayer(driver, whims.integer(0, 1000))
+        .playUntil([] { return !surveyStick(); }, whims.real(1, 12));
 }
 
 void Monkey::wait() {

@@ -38,7 +38,8 @@ void obeyPermissions(bool obey) {
 
 void setReadOnly(const fs::path& folder, bool readOnly) {
     const auto change = readOnly ? fs::perm_options::remove : fs::perm_options::add;
-    for (const auto& file : fs::directory_iterator(folder)) fs::permissions(file, fs::perms::owner_write, change);
+    for (const auto& file : fs::directory_iterator(folder))
+        fs::permissions(file, fs::perms::owner_write, change);
     fs::permissions(folder, fs::perms::owner_write, change);
     obeyPermissions(readOnly);
 

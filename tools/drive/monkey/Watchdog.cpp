@@ -22,7 +22,8 @@ constexpr int kLongestFreeze = 5; // seconds
 constexpr int kLongestStall = 60; // seconds
 constexpr std::size_t kMostNodes = 10'000;
 
-constexpr std::array kComplaints{"There is no template", "There is no animation clip", "A scene that does not exist", "The preference "};
+constexpr std::array kComplaints{"There is no template", "There is no animation clip",
+                                 "A scene that does not exist", "The preference "};
 
 // These only cover what lies under them for a while.
 constexpr std::array<std::string_view, 1> kCovers{"Menu_Loading"};
@@ -38,11 +39,13 @@ bool Watchdog::Spell::outlasts(bool isSo, std::int64_t tick, int seconds) {
     return since && tick - *since > std::int64_t{seconds} * Time::kTicksPerSecond;
 }
 
-Watchdog::Watchdog(LogListener::Output output) : listener([this](const std::string& line) { hear(line); }, output) {}
+Watchdog::Watchdog(LogListener::Output output)
+    : listener([this](const std::string& line) { hear(line); }, output) {}
 
 void Watchdog::hear(const std::string& line) {
     if (line.starts_with("Fatal")) fmt::print(stderr, "{}\n", line);
-    if (std::ranges::any_of(kComplaints, [&](const char* start) { return line.starts_with(start); })) complaint = line;
+    if (std::ranges::any_of(kComplaints, [&](const char* start) { return line.starts_with(start); }))
+        complaint = line;
 }
 
 void Watchdog::check(std::int64_t tick) {
@@ -74,7 +77,8 @@ void Watchdog::checkMatch(std::int64_t tick) {
     using enum InGameState::GameState;
     const InGameState* match = findWithTag<InGameState>(tags::kMainCamera);
     const bool runs = match && Time::scale() > 0 && !World::current().isSuspended();
-    const bool isBetweenPlays = runs && match->state != PLAYING && match->state != THROW_IN_CHASING && match->state != GAMEOVER;
+    const bool isBetweenPlays =
+        runs && match->state != PLAYING && match->state != THROW_IN_CHASING && match->state != GAMEOVER;
     require(!stalled.outlasts(isBetweenPlays, tick, kLongestStall), "play does not resume");
     require(!match || std::isfinite(glm::length(match->sphere->node().position())), "the ball is nowhere");
 }

@@ -14,7 +14,8 @@ constexpr int kMostMoves = 400;
 constexpr int kTicksAfterMove = 12;
 constexpr int kPressesBeforeDoubt = 3; // of a retreat, before any other button gets a turn
 
-constexpr std::array kRetreatWords{"back", "quit", "endmatch", "onpause", "close", "cancel", "later", "exit", "home", "reset"};
+constexpr std::array kRetreatWords{"back",   "quit",  "endmatch", "onpause", "close",
+                                   "cancel", "later", "exit",     "home",    "reset"};
 
 bool isAtHome(const std::vector<SurveyedButton>& buttons) {
     return std::ranges::any_of(buttons, [](const SurveyedButton& button) {
@@ -27,7 +28,8 @@ bool isAtHome(const std::vector<SurveyedButton>& buttons) {
 bool isRetreat(const SurveyedButton& button) {
     std::string action = button.action;
     std::ranges::transform(action, action.begin(), [](unsigned char c) { return std::tolower(c); });
-    return std::ranges::any_of(kRetreatWords, [&](const char* word) { return action.find(word) != std::string::npos; });
+    return std::ranges::any_of(kRetreatWords,
+                               [&](const char* word) { return action.find(word) != std::string::npos; });
 }
 
 bool findWayHome(Driver& driver) {

@@ -50,9 +50,11 @@ void watchForDeath() {
 }
 
 void play(const Monkey::Options& options, int actions) {
-    const std::string run = fmt::format("--seed {} --start {}", options.seed, kFolderNames[static_cast<int>(options.folder)]);
+    const std::string run =
+        fmt::format("--seed {} --start {}", options.seed, kFolderNames[static_cast<int>(options.folder)]);
     const auto beginAction = [&run](int number) {
-        *fmt::format_to_n(epitaph.data(), epitaph.size() - 1, "FAILED: {} --actions {}\n", run, number).out = 0;
+        *fmt::format_to_n(epitaph.data(), epitaph.size() - 1, "FAILED: {} --actions {}\n", run, number).out =
+            0;
         alarm(kLongestAction);
     };
     const auto start = std::chrono::steady_clock::now();
@@ -63,8 +65,8 @@ void play(const Monkey::Options& options, int actions) {
         monkey.act();
     }
     const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
-    fmt::print("{}: {} actions and {} ticks in {:.1f} s reached {}\n", run, actions, monkey.ticks(), time.count(),
-               fmt::join(monkey.reached(), ", "));
+    fmt::print("{}: {} actions and {} ticks in {:.1f} s reached {}\n", run, actions, monkey.ticks(),
+               time.count(), fmt::join(monkey.reached(), ", "));
 }
 
 } // namespace
@@ -79,12 +81,14 @@ int main(int argc, char** argv) {
     CLI::App app("Plays Drovana at random. A failure prints the options that repeat it.", "drovana-monkey");
     app.add_option("--seed", options.seed, "Seed of the monkey and the game (1)");
     app.add_option("--actions", actions, "How many to make (10000)");
-    app.add_option("--start", start, "The data folder (each in turn, by the seed)")->check(CLI::IsMember(kFolderNames));
+    app.add_option("--start", start, "The data folder (each in turn, by the seed)")
+        ->check(CLI::IsMember(kFolderNames));
     app.add_flag("--verbose", options.showsLog, "Log every action, and all that the game logs");
     CLI11_PARSE(app, argc, argv);
 
     if (start.empty()) start = kFolderNames[options.seed % kFolderNames.size()];
-    options.folder = static_cast<MonkeyFolder::Kind>(std::ranges::find(kFolderNames, start) - kFolderNames.begin());
+    options.folder =
+        static_cast<MonkeyFolder::Kind>(std::ranges::find(kFolderNames, start) - kFolderNames.begin());
     if (options.showsLog) Log::setThreshold(Log::Level::Info);
 
     watchForDeath();
