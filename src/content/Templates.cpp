@@ -3,6 +3,7 @@
 #include "content/arena/Effects.h"
 #include "content/cutscenes/CutScenes.h"
 #include "content/people/AnimationPanel.h"
+#include "content/screens/competitions/CompetitionScreens.h"
 #include "content/screens/dialogs/Dialogs.h"
 #include "content/screens/map/MapScreens.h"
 #include "content/screens/match/MatchMenus.h"
@@ -36,6 +37,9 @@ void addTemplates(Catalog& catalog) {
     addPlainResultScreens(catalog);
 
     // Competitions
+    addKnockoutScreens(catalog);
+    addLeagueScreens(catalog);
+    addStoryScreens(catalog);
     addWorldCupScreens(catalog);
     addMapScreens(catalog);
 

@@ -34,6 +34,15 @@ void forgetLeague() {
     Preferences::setInt("tournamentMatchNumber", 0);
 }
 
+// The table reaches the disk before the match number does. A save that was cut short in between leaves them
+// one round apart, and the table is the newer.
+void mendInterruptedLeagueSave() {
+    if (DataHandler::tournamentPlayingTeams.empty()) return;
+    const int played = DataHandler::tournamentPlayingTeams.front().played();
+    int& number = hub().tournamentMatchNumber;
+    if (number >= 0 && (played == number - 1 || played - 1 == number)) number = played;
+}
+
 void forgetWorldCup() {
     hub().wcPlayingTeams.clear();
     hub().wcKOTeams.clear();
@@ -118,6 +127,7 @@ void BasketBallConstants::LoadtournamentStaticVariablesValue() {
     DataHandler::tournamentPlayingTeams.clear();
     hub().tournamentMatchNumber = Preferences::getInt("tournamentMatchNumber");
     GameStorage::Load();
+    mendInterruptedLeagueSave();
     if (std::ssize(DataHandler::tournamentPlayingTeams) != kLeagueRows ||
         !isWithin(hub().tournamentMatchNumber, 0, hub().tournamentTotalMatches - 1)) {
         Log::warning("The saved league is incomplete and was dropped");

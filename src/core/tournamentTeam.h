@@ -21,6 +21,8 @@ struct tournamentTeam {
 
     bool operator==(const tournamentTeam&) const = default;
 
+    int played() const { return win + draw + lose; }
+
     std::string name;
     int pointss = 0;
     int matchNumber = 0; // given when the row is made

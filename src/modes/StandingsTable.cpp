@@ -13,7 +13,7 @@ void fill(const StandingsTable::Row& row, const tournamentTeam& team) {
     row.ownMark->setActive(team.name == hub.mySelectedTeam);
     row.flag->sprite = hub.myflag(team.name);
     row.name->text = team.name;
-    row.played->text = toText(team.win + team.draw + team.lose);
+    row.played->text = toText(team.played());
     row.wins->text = toText(team.win);
     row.draws->text = toText(team.draw);
     row.losses->text = toText(team.lose);

@@ -33,7 +33,11 @@ TEST_F(NavigationTest, EveryArrivalOpensAScreen) {
     };
     for (const Case& arrival : {
              Case{State::VERSUS_MENU, GameMode::QUICK_MATCH, screens::kTeamSelect},
+             Case{State::VERSUS_MENU, GameMode::KNOCKOUT, screens::kKnockoutLevels},
              Case{State::VERSUS_MENU, GameMode::STORY, "Menu_Main"},
+             Case{State::KNOCKOUT_MENU, GameMode::KNOCKOUT, "Menu_SuddenDeathTournament"},
+             Case{State::TOURNAMENT_MENU, GameMode::TOURNAMENT, "Menu_TornamentLevel"},
+             Case{State::STORY_MENU, GameMode::STORY, "Menu_StoryMode"},
              Case{State::MAP_MENU, GameMode::WORLDMAP, "Menu_Main"},
              Case{State::HUD_MENU, GameMode::QUICK_MATCH, "Menu_Main"},
          }) {

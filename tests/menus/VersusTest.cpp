@@ -98,6 +98,9 @@ TEST_F(VersusTest, TheMatchLengthStaysWithinOneToFive) {
 TEST_F(VersusTest, BackReturnsToTheScreenOfTheRunningMode) {
     for (const auto& [mode, home] : {std::pair{GameMode::QUICK_MATCH, "Menu_Main"},
                                      {GameMode::NONE, "Menu_Main"},
+                                     {GameMode::KNOCKOUT, "Menu_SuddenDeathTournament"},
+                                     {GameMode::TOURNAMENT, "Menu_TornamentLevel"},
+                                     {GameMode::STORY, "Menu_SubStory"},
                                      {GameMode::WORLDCUP, "Menu_wcGroupStage"},
                                      {GameMode::QUARTERFINAL, "Menu_wcKnockOuts"},
                                      {GameMode::WORLDMAP, screens::kWorldMap}}) {

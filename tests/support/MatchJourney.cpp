@@ -1,5 +1,6 @@
 #include "support/MatchJourney.h"
 
+#include "core/SceneNames.h"
 #include "drive/ScriptedPlayer.h"
 #include "match/InGameState.h"
 #include "match/hud/ScorerTimeHUD.h"
@@ -36,7 +37,9 @@ testing::AssertionResult MatchJourney::finishMatch(Outcome outcome) {
         result = runOutTheClock();
         if (result) result = press("BackButtonClicked");
     }
-    return result ? eventually([] { return findComponent<MatchEndScreen>() != nullptr; }) : result;
+    // The end screen of a lost league goes straight on to the menus.
+    const auto hasEnded = [] { return findComponent<MatchEndScreen>() || sceneName() == scenes::kMenus; };
+    return result ? eventually(hasEnded) : result;
 }
 
 testing::AssertionResult MatchJourney::skipToFirstSummary() {

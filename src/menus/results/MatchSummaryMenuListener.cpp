@@ -5,6 +5,8 @@
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Picture.h"
+#include "modes/league/TorunametManagerScript.h"
+#include "platform/Log.h"
 
 namespace drovana {
 
@@ -22,8 +24,7 @@ void MatchSummaryMenuListener::onCreate() {
 }
 
 void MatchSummaryMenuListener::onStart() {
-    // TODO(wire): if (node().name == "TournamentSubTitle") Log::info(TorunametManagerScript::instance() ?
-    // "Exists" : "Instance is null");
+    if (node().name == "TournamentSubTitle" && TorunametManagerScript::instance()) Log::info("Exists");
     if (node().name == "LostLogo") Time::setScale(0);
 }
 

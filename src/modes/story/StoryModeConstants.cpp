@@ -21,4 +21,15 @@ bool StoryModeConstants::isLevelUnlocked(int level) {
     return Preferences::getInt(keyOf(level), 0) == 1;
 }
 
+int StoryModeConstants::levelsWon() {
+    int won = 0;
+    for (int level = 0; level < region_teamCounts[shownStory()]; ++level) won += isLevelUnlocked(level) ? 1 : 0;
+    return won;
+}
+
+int StoryModeConstants::shownStory() {
+    constexpr int kLast = regions.size() - 1;
+    return storyNumber >= 0 && storyNumber < kLast ? storyNumber : kLast;
+}
+
 } // namespace drovana

@@ -29,6 +29,11 @@ public:
     // A level of the current story counts as unlocked once it has been won.
     static void unlockLevel(int level);
     static bool isLevelUnlocked(int level);
+    static bool canPlayLevel(int level) { return level == 0 || isLevelUnlocked(level - 1); }
+    static int levelsWon();
+
+    // The story number, or the last story's when there is no such story.
+    static int shownStory();
 
 private:
     static inline const PerRun perRun{storyNumber, levelNumber};

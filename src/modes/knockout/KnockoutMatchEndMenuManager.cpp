@@ -1,0 +1,92 @@
+#include "modes/knockout/KnockoutMatchEndMenuManager.h"
+
+#include <utility>
+
+#include "core/AchievementManager.h"
+#include "core/BasketBallConstants.h"
+#include "core/DataHandler.h"
+#include "engine/time/Time.h"
+#include "menus/dialogs/AlertDialogManager.h"
+#include "menus/dialogs/ToastDialogManager.h"
+#include "menus/results/VictoryMenuListener.h"
+#include "modes/knockout/SuddenDeathTournamentScript.h"
+#include "platform/Preferences.h"
+#include "platform/services/Analytics.h"
+
+namespace drovana {
+namespace {
+
+constexpr const char* kRewardPrefix = "X ";
+
+DataHandler& hub() {
+    return *DataHandler::instance;
+}
+
+} // namespace
+
+void KnockoutMatchEndMenuManager::settle(MatchResult result) {
+    isPlayerWonMatch = !result.isLoss();
+    if (!isPlayerWonMatch) return settleDefeat();
+
+    pay(hub().coinsToWinSuddenDeathMatch, kRewardPrefix);
+    if (hub().suddenDeathMatchNumber == hub().suddenDeathTotalMatches) return settleLastWin();
+    ++hub().knockoutMatchNumber;
+    BasketBallConstants::SaveKnockoutStaticVariablesValue();
+}
+
+void KnockoutMatchEndMenuManager::settleDefeat() {
+    giveReward();
+    removeWaysToPlayOn();
+    ToastDialogManager::message = "Oops.. Knocked Out.";
+    pay(hub().coinsEarnKnockoutLose, kRewardPrefix);
+}
+
+void KnockoutMatchEndMenuManager::settleLastWin() {
+    removeWaysToPlayOn();
+    Analytics::customEvent("Win", {{"knockout", 1}});
+    BasketBallConstants::KnockoutQuitAndResetStaticVariables();
+    AchievementManager::unlockOnce(AchievementManager::AchievementNames::WINKNOCKOUT);
+    VictoryMenuListener::award([this] { bookResult(); });
+}
+
+void KnockoutMatchEndMenuManager::removeWaysToPlayOn() {
+    nextMatchButton->destroy();
+    restartMatchButton->destroy();
+}
+
+void KnockoutMatchEndMenuManager::bookResult() {
+    if (std::exchange(isBooked, true)) return;
+
+    const Preferences::Transaction transaction;
+    hub().isSuddenMatchWinner = isPlayerWonMatch ? 1 : 0;
+    if (isPlayerWonMatch) ++hub().suddenDeathMatchNumber;
+    Preferences::setInt(SuddenDeathTournamentScript::kUnbrokenKey, hub().isSuddenMatchWinner);
+    BasketBallConstants::saveSuddenDeathTournament();
+}
+
+void KnockoutMatchEndMenuManager::nextMatchButtonClicked() {
+    bookResult();
+    leaveFor(MenuManager::MenuState::KNOCKOUT_MENU);
+    node().root().destroy();
+}
+
+void KnockoutMatchEndMenuManager::restartButtonClicked() {
+    Time::setScale(1);
+    isRestartButtonClicked = true;
+    AlertDialogManager::ask("restart match?", *this, &KnockoutMatchEndMenuManager::AlertDialogConfirmButtonClicked);
+}
+
+void KnockoutMatchEndMenuManager::AlertDialogConfirmButtonClicked() {
+    AlertDialogManager::AlertDialogConfirmButtonClicked.unsubscribe(*this);
+    const int coinsLeft = BasketBallConstants::getCoins() - hub().coinsToRestartSuddenDeathMatch;
+    if (coinsLeft < 0) return;
+    BasketBallConstants::updateCoins(coinsLeft);
+    if (isRestartButtonClicked) restartMatchForCoins();
+}
+
+void KnockoutMatchEndMenuManager::AlertDialogCancelButtonClicked() {
+    BasketBallConstants::KnockoutQuitAndResetStaticVariables();
+    leaveFor(MenuManager::MenuState::MAIN_MENU);
+}
+
+} // namespace drovana
