@@ -26,7 +26,9 @@ protected:
 
     static DataHandler& hub() { return *DataHandler::instance; }
     static std::vector<tournamentTeam>& table() { return DataHandler::tournamentPlayingTeams; }
-    static tournamentTeam& rowOf(const std::string& team) { return *std::ranges::find(table(), team, &tournamentTeam::name); }
+    static tournamentTeam& rowOf(const std::string& team) {
+        return *std::ranges::find(table(), team, &tournamentTeam::name);
+    }
 
     static void endMatch(int own, int opponent) {
         GameStatsScript::ownTeamGoals = own;

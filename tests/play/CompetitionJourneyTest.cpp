@@ -56,7 +56,8 @@ protected:
 
 TEST_F(CompetitionJourney, TheDefaultTeamWinsTheKnockoutAndIsPaidOnce) {
     ASSERT_TRUE(payToEnter("OpenKnockout"));
-    for (const char* opponent : {"Argentina", "Venezuela", "Mexico", "Jamaica", "Panama", "Uruguay", "Canada"}) {
+    for (const char* opponent :
+         {"Argentina", "Venezuela", "Mexico", "Jamaica", "Panama", "Uruguay", "Canada"}) {
         ASSERT_TRUE(shows("KNOCKOUT ALL TEAMS")) << opponent;
         EXPECT_EQ(ControllerScript::team2Name, opponent);
         ASSERT_TRUE(playRound(Outcome::Win));
@@ -128,7 +129,8 @@ TEST_F(CompetitionJourney, ALeagueWithAnAbandonedMatchIsPlayedOutAndLost) {
     ASSERT_TRUE(reaches("Menu_Main"));
 
     ASSERT_TRUE(restartAndPress({"OpenCareerModeClicked", "Opentournament"}));
-    for (int played = 0; played < 8; ++played) ASSERT_TRUE(playRound(played < 4 ? Outcome::Loss : Outcome::Win));
+    for (int played = 0; played < 8; ++played)
+        ASSERT_TRUE(playRound(played < 4 ? Outcome::Loss : Outcome::Win));
     ASSERT_TRUE(shows("MATCH # :8"));
     const std::string first = DataHandler::tournamentPlayingTeams.front().name;
     ASSERT_TRUE(playNextMatch(Outcome::Win));

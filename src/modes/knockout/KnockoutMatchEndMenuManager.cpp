@@ -73,7 +73,8 @@ void KnockoutMatchEndMenuManager::nextMatchButtonClicked() {
 void KnockoutMatchEndMenuManager::restartButtonClicked() {
     Time::setScale(1);
     isRestartButtonClicked = true;
-    AlertDialogManager::ask("restart match?", *this, &KnockoutMatchEndMenuManager::AlertDialogConfirmButtonClicked);
+    AlertDialogManager::ask("restart match?", *this,
+                            &KnockoutMatchEndMenuManager::AlertDialogConfirmButtonClicked);
 }
 
 void KnockoutMatchEndMenuManager::AlertDialogConfirmButtonClicked() {

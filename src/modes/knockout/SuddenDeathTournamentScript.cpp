@@ -60,7 +60,8 @@ void SuddenDeathTournamentScript::showStep(int slot) {
     beaten[slot]->setActive(slot < reached);
     lostTo[slot]->setActive(slot == reached && isRunBroken());
     if (slot <= reached && !isRunWon())
-        scaleFrom(flags[slot]->node(), vec3(0), {.duration = 0.6F, .ease = Ease::OutBounce, .inRealTime = true});
+        scaleFrom(flags[slot]->node(), vec3(0),
+                  {.duration = 0.6F, .ease = Ease::OutBounce, .inRealTime = true});
 }
 
 void SuddenDeathTournamentScript::showStateOfRun() {
@@ -80,8 +81,9 @@ void SuddenDeathTournamentScript::backButtonClicked() {
 
 void SuddenDeathTournamentScript::nextButtonClicked() {
     if (!isRunBroken() && !isRunWon()) return handOver(*this, hub().Menu_Versus);
-    AlertDialogManager::ask(isRunWon() ? "current tournament will be reset?" : "tournament lost. Reset current data?",
-                            *this, &SuddenDeathTournamentScript::AlertDialogConfirmButtonClicked);
+    AlertDialogManager::ask(
+        isRunWon() ? "current tournament will be reset?" : "tournament lost. Reset current data?", *this,
+        &SuddenDeathTournamentScript::AlertDialogConfirmButtonClicked);
 }
 
 void SuddenDeathTournamentScript::AlertDialogConfirmButtonClicked() {

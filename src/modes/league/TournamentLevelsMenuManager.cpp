@@ -27,7 +27,9 @@ DataHandler& hub() {
 tournamentTeam& nextOpponent() {
     std::vector<tournamentTeam>& teams = DataHandler::tournamentPlayingTeams;
     const auto isOpponent = [](const tournamentTeam& team) { return team.name != hub().mySelectedTeam; };
-    const auto isNew = [&](const tournamentTeam& team) { return isOpponent(team) && !team.alreadyPlayedWithHost; };
+    const auto isNew = [&](const tournamentTeam& team) {
+        return isOpponent(team) && !team.alreadyPlayedWithHost;
+    };
     const auto opponent = std::ranges::find_if(teams, isNew);
     return opponent != teams.end() ? *opponent : *std::ranges::find_if(teams, isOpponent);
 }
@@ -64,7 +66,8 @@ void TournamentLevelsMenuManager::tournamentRandomTeamSelection() {
 
     std::vector<tournamentTeam>& teams = DataHandler::tournamentPlayingTeams;
     teams.emplace_back(hub().mySelectedTeam, 0, kOwnMatchNumber, true);
-    for (int match = 0; match < hub().tournamentTotalMatches; ++match) teams.emplace_back(clubs[match], 0, match);
+    for (int match = 0; match < hub().tournamentTotalMatches; ++match)
+        teams.emplace_back(clubs[match], 0, match);
 }
 
 ControllerScript::Names TournamentLevelsMenuManager::reshuffle(ControllerScript::Names names) {

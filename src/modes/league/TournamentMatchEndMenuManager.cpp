@@ -73,7 +73,8 @@ void TournamentMatchEndMenuManager::assigntournamentPoints(Outcome outcome) {
 void TournamentMatchEndMenuManager::assigntournamentPointsToOtherTeams() {
     std::vector<tournamentTeam*> others;
     for (tournamentTeam& team : table()) {
-        if (team.name != hub().mySelectedTeam && team.name != hub().tournamentOppenentTeam) others.push_back(&team);
+        if (team.name != hub().mySelectedTeam && team.name != hub().tournamentOppenentTeam)
+            others.push_back(&team);
     }
     for (std::size_t first = 0; first < others.size(); first += 2) {
         const Outcome outcome = Random::integer(0, 2) == 0 ? Outcome::Loss : Outcome::Draw;
@@ -103,7 +104,8 @@ void TournamentMatchEndMenuManager::FindWinner() {
     if (std::ranges::count(winners, hub().mySelectedTeam, &tournamentTeam::name) > 0) return YouWon();
 
     // The end screen is gone before it can be read.
-    if (!winners.empty()) ToastDialogManager::message = "League over. " + winners.back().name + " take the title.";
+    if (!winners.empty())
+        ToastDialogManager::message = "League over. " + winners.back().name + " take the title.";
     YouLose();
 }
 

@@ -16,7 +16,8 @@ void OpenLevels::OnClick() const {
 void OpenLevels::playCurrentLevel(const Component& from) {
     const int story = StoryModeConstants::shownStory();
     const int level = StoryModeConstants::levelNumber;
-    if (story == StoryModeConstants::storyNumber && level >= 0 && level < StoryModeConstants::region_teamCounts[story])
+    if (story == StoryModeConstants::storyNumber && level >= 0 &&
+        level < StoryModeConstants::region_teamCounts[story])
         ControllerScript::team2Name = StoryModeConstants::regions[story][level];
     handOver(from, DataHandler::instance->Menu_Versus);
 }

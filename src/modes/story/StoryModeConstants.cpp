@@ -23,7 +23,8 @@ bool StoryModeConstants::isLevelUnlocked(int level) {
 
 int StoryModeConstants::levelsWon() {
     int won = 0;
-    for (int level = 0; level < region_teamCounts[shownStory()]; ++level) won += isLevelUnlocked(level) ? 1 : 0;
+    for (int level = 0; level < region_teamCounts[shownStory()]; ++level)
+        won += isLevelUnlocked(level) ? 1 : 0;
     return won;
 }
 

@@ -46,8 +46,11 @@ Builder addOwnPin(Builder parent) {
 }
 
 Builder addCover(Builder parent, float lockSize) {
-    constexpr PanelStyle kCover{.top = lighter(kNavy, 0.08F), .bottom = kNavy, .radius = kRadius,
-                                .borderWidth = 1.5F, .borderColor = kCard.borderColor};
+    constexpr PanelStyle kCover{.top = lighter(kNavy, 0.08F),
+                                .bottom = kNavy,
+                                .radius = kRadius,
+                                .borderWidth = 1.5F,
+                                .borderColor = kCard.borderColor};
     const Builder cover = parent.stack().named("Locked").floating().fill().plate(kCover);
     cover.icon(Icon::Lock, lockSize).color(kMuted.withAlpha(0.7F));
     return cover;
@@ -90,7 +93,8 @@ void addSummit(Builder stairs) {
     addSunburst(trophy, 230, kGold);
     trophy.picture(Assets::sprite("results/trophy"));
 
-    const Builder step = addStep(column, hub().suddenDeathTotalMatches, kPurple).asColumn(10).justify(0).padding(12);
+    const Builder step =
+        addStep(column, hub().suddenDeathTotalMatches, kPurple).asColumn(10).justify(0).padding(12);
     step.heading("American\nchampion", 32);
     step.priceTag(toText(hub().coinsToWinSuddenDeathTournament));
 }
@@ -124,14 +128,16 @@ void buildMatchEnd(Builder ui) {
     const MatchResult result = MatchResult::last();
     const int number = hub().suddenDeathMatchNumber;
     const int total = hub().suddenDeathTotalMatches;
-    const ResultLayout layout = buildResultLayout(ui, menu, "Knockout: match " + toText(number) + " of " + toText(total));
+    const ResultLayout layout =
+        buildResultLayout(ui, menu, "Knockout: match " + toText(number) + " of " + toText(total));
     layout.note.hidden(result.isWin()).node().get<Label>()->text =
         result.isDraw() ? "A draw is enough to go through." : "One defeat ends the run.";
 
-    const RunButtons buttons = addRunButtons(
-        layout.buttons,
-        {ACTION(menu, QuitMatchButtonClicked), ACTION(menu, restartButtonClicked), ACTION(menu, nextMatchButtonClicked)},
-        hub().coinsToRestartSuddenDeathMatch, result.isLoss() || number == total);
+    const RunButtons buttons =
+        addRunButtons(layout.buttons,
+                      {ACTION(menu, QuitMatchButtonClicked), ACTION(menu, restartButtonClicked),
+                       ACTION(menu, nextMatchButtonClicked)},
+                      hub().coinsToRestartSuddenDeathMatch, result.isLoss() || number == total);
     menu.restartMatchButton = buttons.replay;
     menu.nextMatchButton = buttons.next;
 }

@@ -47,8 +47,10 @@ void addSeason(Builder parent, TournamentLevelsMenuManager& menu) {
     menu.seasonProgress = panel.bar();
 
     const Builder prizes = panel.well().asRow(0).margin({0, 4, 0, 0});
-    addPrize(prizes, "Win: " + toText(hub().tournamentMatchWinPoints) + " pts", hub().coinsEarntournamentMatchWin);
-    addPrize(prizes, "Draw: " + toText(hub().tournamentMatchDrawPoints) + " pt", hub().coinsEarntournamentMatchDraw);
+    addPrize(prizes, "Win: " + toText(hub().tournamentMatchWinPoints) + " pts",
+             hub().coinsEarntournamentMatchWin);
+    addPrize(prizes, "Draw: " + toText(hub().tournamentMatchDrawPoints) + " pt",
+             hub().coinsEarntournamentMatchDraw);
     addPrize(prizes, "Club king", hub().coinsEarntournamentWin);
 }
 
@@ -58,8 +60,9 @@ void buildTable(Builder ui) {
     screen.back(ACTION(menu, backButtonClicked));
     screen.next("Play", ACTION(menu, nextButtonClicked), Icon::Play);
 
-    menu.tournamentTeamsRankingArray = addStandingsTable(
-        screen.panel().padding(14), {.rows = BasketBallConstants::kLeagueRows, .prizePlaces = 1, .letteringSize = 30});
+    menu.tournamentTeamsRankingArray =
+        addStandingsTable(screen.panel().padding(14),
+                          {.rows = BasketBallConstants::kLeagueRows, .prizePlaces = 1, .letteringSize = 30});
     const Builder side = screen.column().width(440);
     addFixture(side, menu);
     addSeason(side, menu);
@@ -76,12 +79,14 @@ void buildMatchEnd(Builder ui) {
     auto& menu = ui.attach<TournamentMatchEndMenuManager>();
     const int number = hub().tournamentMatchNumber + 1;
     const int total = hub().tournamentTotalMatches;
-    const ResultLayout layout = buildResultLayout(ui, menu, "Club league: match " + toText(number) + " of " + toText(total));
+    const ResultLayout layout =
+        buildResultLayout(ui, menu, "Club league: match " + toText(number) + " of " + toText(total));
 
-    const RunButtons buttons = addRunButtons(
-        layout.buttons,
-        {ACTION(menu, QuitMatchButtonClicked), ACTION(menu, restartButtonClicked), ACTION(menu, nextMatchButtonClicked)},
-        hub().coinsToRestartKnockoutMatch, number == total);
+    const RunButtons buttons =
+        addRunButtons(layout.buttons,
+                      {ACTION(menu, QuitMatchButtonClicked), ACTION(menu, restartButtonClicked),
+                       ACTION(menu, nextMatchButtonClicked)},
+                      hub().coinsToRestartKnockoutMatch, number == total);
     addArrowAbove(buttons.next);
     menu.restartButton = buttons.replay;
     menu.nextMatchButton = buttons.next;
@@ -95,7 +100,8 @@ void sampleMatchWon() {
     sampleLeague();
     setSampleResult(17, 6);
     TournamentLevelsMenuManager::loadtournamentTeams();
-    const auto opponent = std::ranges::find(DataHandler::tournamentPlayingTeams, 0, &tournamentTeam::matchNumber);
+    const auto opponent =
+        std::ranges::find(DataHandler::tournamentPlayingTeams, 0, &tournamentTeam::matchNumber);
     ControllerScript::team2Name = hub().tournamentOppenentTeam = opponent->name;
 }
 

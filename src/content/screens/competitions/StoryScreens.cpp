@@ -28,10 +28,13 @@ struct StoryLook {
 
 constexpr std::array<StoryLook, StoryModeConstants::regions.size()> kStories{{
     {"Africa", "story/africa", kOrange, "Every legend starts somewhere. Yours starts under the desert sun."},
-    {"Europe", "story/europe", kPurple, "Word has crossed the sea, and the old halls of Europe want a look at you."},
-    {"Oceania", "story/oceania", kTeal, "From island to island, the courts get hotter and the rivals taller."},
+    {"Europe", "story/europe", kPurple,
+     "Word has crossed the sea, and the old halls of Europe want a look at you."},
+    {"Oceania", "story/oceania", kTeal,
+     "From island to island, the courts get hotter and the rivals taller."},
     {"Asia", "story/asia", kRed, "Five packed arenas, and not one of them is cheering for you."},
-    {"Americas", "story/americas", kBlue, "The last road leads to the home of the game. Finish what you began."},
+    {"Americas", "story/americas", kBlue,
+     "The last road leads to the home of the game. Finish what you began."},
 }};
 
 constexpr float kFootHeight = 64; // of a story's or a level's state
@@ -46,7 +49,8 @@ void addStory(Builder row, StoryModeMenuManager& menu, int story) {
     card.badge("Story " + toText(story + 1), kNight).floating().at(kTop, {0, 14});
 
     const Builder flags = card.words.row(4).margin({0, 4});
-    for (const char* team : StoryModeConstants::regions[story]) flags.flag(35, DataHandler::instance->myflag(team));
+    for (const char* team : StoryModeConstants::regions[story])
+        flags.flag(35, DataHandler::instance->myflag(team));
 
     const Builder foot = card.words.stack().height(kFootHeight);
     const Builder progress = foot.column(4);
@@ -69,7 +73,8 @@ void buildStories(Builder ui) {
 
 void addTale(Builder page, int story) {
     const StoryLook& look = kStories[story];
-    const Builder band = page.card().height(170).asRow(20).padding({16, 8, 32, 8}).plate(tinted(darker(look.color, 0.12F)));
+    const Builder band =
+        page.card().height(170).asRow(20).padding({16, 8, 32, 8}).plate(tinted(darker(look.color, 0.12F)));
     band.picture(Assets::sprite(look.picture)).width(170);
     const Builder words = band.column(4);
     words.title(look.title, 72).left();
@@ -117,7 +122,8 @@ void buildLevels(Builder ui) {
     const Builder page = screen.column().fill();
     addTale(page, story);
     const Builder levels = page.row().grow();
-    for (int level = 0; level < std::ranges::max(StoryModeConstants::region_teamCounts); ++level) addLevel(levels, menu, level);
+    for (int level = 0; level < std::ranges::max(StoryModeConstants::region_teamCounts); ++level)
+        addLevel(levels, menu, level);
 }
 
 void sampleStory() {
