@@ -120,9 +120,7 @@ void Player::runState() {
         case State::CONTROLLING:
             if (isOnUserTeam()) Case_Controlling();
             break;
-        case State::PASSING:
-            if (bestCandidatePlayer) node().lookAt(bestCandidatePlayer->node().position());
-            break;
+        case State::PASSING: followPass(); break;
         case State::SHOOTING: followShot(); break;
         case State::ONE_STEP_BACK: advance(-kBackStep); break;
         case State::STOLE_BALL: chaseBall(); break;
@@ -230,6 +228,12 @@ void Player::goToOrigin() {
     TurnControlPlayer(resetPosition);
     walk(kJog);
     if (hasArrived) state = State::RESTING;
+}
+
+// The clip's last event ends the state, but a clip that another has replaced never gets that far.
+void Player::followPass() {
+    if (bestCandidatePlayer) node().lookAt(bestCandidatePlayer->node().position());
+    if (!shows(Animation::PASS) && !shows(Animation::PASS_SIDE)) _EventEndPass();
 }
 
 void Player::followShot() {

@@ -147,6 +147,7 @@ private:
     void onFrame() override;
     void onLateFrame() override;
     void onContactStart(Collider& other) override;
+    void onContactStay(Collider& other) override;
     void onContactEnd(Collider& other) override;
 
     const Roster& teammates() const { return isOnUserTeam() ? players : oponents; }
@@ -167,6 +168,7 @@ private:
     void approachBall(float pace, bool hasArrived);
     void returnHome();
     void goToOrigin();
+    void followPass();
     void followShot();
     void chaseBall();
     void holdThrowIn();

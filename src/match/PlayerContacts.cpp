@@ -34,6 +34,11 @@ void Player::onContactStart(Collider& other) {
     }
 }
 
+// A loose ball that reached him while he could not catch would otherwise ride on his head for good.
+void Player::onContactStay(Collider& other) {
+    if (!sphere->owner && !temporallyUnselectable && other.node().hasTag(tags::kBall)) touchBall();
+}
+
 void Player::onContactEnd(Collider& other) {
     if (other.node().hasTag(tags::kBall) && !shows(AnimationState::PASS)) sphere->rb->setVelocity(vec3(0));
 }
@@ -63,6 +68,7 @@ void Player::touchBall() {
 void Player::catchBall() {
     if (sphere->owner && !holdsBall()) sphere->owner->loseBall();
     sphere->owner = this;
+    sphere->goalDistanceFromPlayer = ballDistanceToBasket();
     if (modes::isOldChallenge() && isOnUserTeam() && !playerHasBall) {
         ChallengeController::instance->SetOwner(*this);
         Log::info("---Owner Assigned");
