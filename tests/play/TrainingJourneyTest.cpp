@@ -50,16 +50,20 @@ TEST_F(TutorialJourney, TheCoachAsksForEachStepInTurnAndNeverTakesHisPraiseBack)
 }
 
 TEST_F(TutorialJourney, ItCanBeFinishedAfterADroppedPassAMissedShotAndAWalkOutOfBounds) {
-    const vec3 farCorner{-8.5F, 0, -14.5F};
+    const vec3 farCorner{-7.5F, 0, -13.5F};
+    const vec3 behindTheBoard{0, 0, 14.8F};
     ASSERT_TRUE(reachesStep(Step::PASS));
     ASSERT_TRUE(runsTo(farCorner));
+    match().players[4]->node().setPosition(-farCorner); // nearer than this he catches every pass
     ASSERT_TRUE(press("passButtonClicked"));
     ASSERT_TRUE(shows("Collect the ball and pass again"));
 
     ASSERT_TRUE(reachesStep(Step::SHOOT));
-    ASSERT_TRUE(runsTo(farCorner));
+    ASSERT_TRUE(runsTo(behindTheBoard));
     ASSERT_TRUE(press("shootButtonClicked"));
-    ASSERT_TRUE(shows("Pick the ball first and shoot again."));
+    ASSERT_TRUE(eventually([] { return !ball().owner; }));
+    ASSERT_TRUE(playsUntil([] { return ball().isHeldByUser(); }));
+    ASSERT_EQ(match().goalCount_local, 0);
 
     ASSERT_TRUE(reachesStep(Step::DUNK));
     ASSERT_TRUE(runsTo({-20, 0, 0}, [&] { return isShowing("player out of bound"); }));
@@ -143,6 +147,41 @@ TEST_P(EachChallengeJourney, ItCanBeFailedAndThenWon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ladder, EachChallengeJourney, testing::Range(0, kChallenges));
+
+// Whatever a beginner has done with the stick, the buttons and the keys, following the coach still finishes.
+class TrainingMonkey : public TrainingTest, public testing::WithParamInterface<int> {
+protected:
+    void flail(int moves) {
+        constexpr std::array kButtons{"Pass", "Shoot", "Dunk"};
+        constexpr std::array kKeys{Key::Z, Key::X, Key::C, Key::Space};
+        RandomSequence whims(GetParam());
+        for (int move = 0; move < moves && !coach().challengeHasCompleted; ++move) {
+            if (!ball().isHeldByUser() && whims.integer(0, 2) == 0) {
+                trainee.playUntil([] { return ball().isHeldByUser() || coach().challengeHelperCalled; }, 3);
+            }
+            driver.stick({whims.real(-1, 1), whims.real(-1, 1)});
+            if (whims.integer(0, 3) == 0) driver.tap(kButtons.at(whims.integer(0, kButtons.size())));
+            if (whims.integer(0, 3) == 0)
+                driver.key(kKeys.at(whims.integer(0, kKeys.size())), whims.integer(0, 2) == 0);
+            driver.step(whims.integer(1, 50));
+        }
+        for (const Key key : kKeys) driver.key(key, false);
+    }
+};
+
+TEST_P(TrainingMonkey, NobodyGetsStuck) {
+    jumpToMainMenu();
+    ASSERT_TRUE(press("OpenTraningMatch"));
+    ASSERT_TRUE(reachesScene(scenes::kArena));
+    flail(10 + GetParam() % 10 * 10);
+    ASSERT_TRUE(playsUntil([] { return sceneName() == scenes::kMenus; }));
+
+    ASSERT_TRUE(startChallenge(GetParam() % kChallenges));
+    flail(60);
+    EXPECT_TRUE(playsUntil([] { return coach().challengeHasCompleted; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TrainingMonkey, testing::Range(0, 30));
 
 } // namespace
 } // namespace drovana

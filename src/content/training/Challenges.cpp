@@ -77,8 +77,7 @@ ChallengeData giveAndShoot() {
 ChallengeData giveAndDunk() {
     return {.challengeNo = 4,
             .challengeType = PASSANDDUNK,
-            .objectives = {"Fetch the ball, pass to your teammate, then dunk past the defender",
-                           "Again, from deep"},
+            .objectives = {"Fetch the ball, pass to your teammate, then dunk", "Again, from deep"},
             .playerPos = {{at(-1, -10.2F), at(4, 3)}, {at(2, -13.2F), at(-3, 0)}},
             .opponentPos = {{at(-3, 11)}},
             .ballPos = {ballAt(-1, -3), ballAt(2, -6)}};
@@ -105,7 +104,7 @@ ChallengeData stealAndDunk() {
 ChallengeData roundTheKey() {
     return {.challengeNo = 7,
             .challengeType = SHOOTING,
-            .objectives = {"Carry the ball to the marked spot and score from it. There are four spots"},
+            .objectives = {"Score from each of the four marked spots"},
             .playerPos = {{at(0, 1.5F)}},
             .ballPos = {ballAt(0, 4)},
             .area = {kShootingSpots}};
@@ -129,7 +128,7 @@ ChallengeData threeOnThree() {
 }
 
 std::vector<ChallengeData> ladder() {
-    return {laneRun(0, "Take the ball down the lane and dunk. Stay inside the red lines", 0, {}),
+    return {laneRun(0, "Keep inside the red lines, then dunk", 0, {}),
             laneRun(1, "Stay in the lane, sidestep the defender and dunk", 2, {{at(5, 8)}, {at(3, 5)}}),
             pickpocket(),
             giveAndShoot(),

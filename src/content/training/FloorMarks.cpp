@@ -192,7 +192,6 @@ void addShootingSpot(Node& parent, vec3 place, int number) {
     paintBetween(paint, circle(kSpotRadius), circle(kSpotRadius + kLineWidth), kGold);
     addPaint(spot, paint);
     addLettering(spot, toText(number), vec3(0), 1.5F);
-    addPointer(spot, 2.5F);
 }
 
 Node& addDunkLine(Node& parent) {
@@ -213,8 +212,8 @@ Node& addDunkLine(Node& parent) {
     for (const float degrees : {-50.0F, -25.0F, 0.0F, 25.0F, 50.0F}) {
         const quat turn = rotationAbout(kUp, degrees);
         const vec3 place = centre - turn * kForward * (radius - (kBandWidth + kLineWidth) / 2);
-        Node& word = addLettering(line, "DUNK", place, 0.85F);
-        word.local.rotation = turn * rotationAbout(kRight, 90);
+        const quat upright = rotationAbout(kUp, place.x > 0.1F ? 180 : 0); // as the camera sees it
+        addLettering(line, "DUNK", place, 0.85F).local.rotation = turn * upright * rotationAbout(kRight, 90);
     }
     return line;
 }

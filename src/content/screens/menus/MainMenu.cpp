@@ -47,7 +47,7 @@ void addChallengesCard(Builder cards, MainMenuListener& menu) {
     card.showing("menus/challenges");
     menu.OnImage = addChip(card, Icon::Unlock, "Open", kGreen);
     const Builder lock = card.lockedMark("Opens again in").padding({10, 10, 10, 80}).hidden();
-    menu.lockImage = lock;
+    menu.lockImage = lock.plate(flat(kNight.withAlpha(0.86F)));
     const Builder time = lock.heading("", 44).color(kGold).hidden();
     auto& countdown = time.attach<LockTimer>();
     countdown.timerText = time;

@@ -54,7 +54,7 @@ void addChallengeCard(Builder grid, ChallengesSelector& list, Ref<ChallengeMatch
     const int number = challenge->ChallengeNumber();
     const Builder card =
         grid.card(ACTION(list, OnClick_Challenge, challenge)).named(toText(number)).asColumn(6);
-    card.picture(pictureOf(challenge->ChallengeType())).grow();
+    card.picture(pictureOf(challenge->ChallengeType())).grow().cover().rounded(10);
     card.heading(ChallengeScript::headerOf(challenge->ChallengeType()), 32);
     card.badge(toText(number + 1), number == next ? kOrange : kBlue).floating().at(kTopLeft, {10, 10});
     if (number < next) card.mark(Icon::Check, kGreen).floating().at(kTopRight, {-10, 10});
@@ -87,9 +87,7 @@ void addObjectivePanel(Builder parent, TrainingPopUps& coach) {
 
     const Dialog dialog = panel.dialog(" ", 840);
     const Builder body = dialog.row(26).height(240);
-    const Builder frame = body.stack().width(330);
-    frame.spotlight(kBlue);
-    briefing.picture = frame.picture();
+    briefing.picture = body.picture().width(350).cover().rounded(kRadius);
 
     const Builder words = body.column(14);
     briefing.rung = words.heading("", 30).color(kGold).left();
@@ -103,13 +101,13 @@ void addObjectivePanel(Builder parent, TrainingPopUps& coach) {
 
 void addLadderFinishedPanel(Builder parent, TrainingPopUps& coach) {
     const Builder panel = parent.stack().named("Ladder finished").hidden();
+    addConfetti(panel);
     const Dialog dialog = panel.dialog("All challenges completed", 700);
-    const Builder stage = dialog.stack().height(260);
+    const Builder stage = dialog.stack().height(240);
     addSunburst(stage, 300, kGold);
     stage.picture(Assets::sprite("results/trophy"));
-    dialog.text("You have climbed the whole ladder. It opens again in one hour.");
+    dialog.text("You have climbed the whole ladder.\nIt opens again in one hour.");
     dialog.primaryButton(Icon::Home, "Main menu", ACTION(coach, OnClick_ChallengesCompletion));
-    addConfetti(panel);
     coach.challengeCompletedPanel = panel;
 }
 

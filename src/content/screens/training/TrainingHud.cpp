@@ -200,27 +200,24 @@ Builder addLeftArrow(Builder ui, Sphere& ball) {
     return place;
 }
 
-// A gold tag beside a control, which nods towards it. `side` is where on the control it hangs.
-Builder addHint(Node& control, std::string text, vec2 side, Icon arrow) {
+// A gold tag beside a control, which nods towards it. `side` is kTop or kBottom.
+Builder addHint(Node& control, std::string text, float width, vec2 side) {
     constexpr float kClearance = 24;
     const vec2 outwards = (side - kCentre) * 2.0F;
-    const Builder tag =
-        Builder(control).row(8).named("Hint").floating().size(kFit, 46).padding({18, 0}).hidden();
+    const Builder tag = Builder(control).row(8).named("Hint").floating().size(width, 46).hidden();
     tag.at(side, outwards * kClearance).widget().pivot = vec2(1) - side;
     tag.plate({.top = lighter(kGold, 0.3F), .bottom = kGold, .radius = kRound, .shadowSize = 8});
 
     const Builder words = tag.heading(std::move(text), 28).color(kNight);
     Ref<Label>(words)->shadowColor.a = 0;
-    tag.icon(arrow, 22).color(kNight);
+    tag.icon(side == kTop ? Icon::ArrowDown : Icon::ArrowUp, 22).color(kNight);
     sway(tag.node(), vec2(-outwards.x, outwards.y) * 10.0F);
     return tag;
 }
 
 Builder addStickHint(Node& stick) {
     const Builder hint = Builder(stick).stack().floating().hidden();
-    addHint(hint.node(), "Drag, or use the arrow keys", kTop, Icon::ArrowDown)
-        .hidden(false)
-        .at(kTop, {30, 20});
+    addHint(hint.node(), "Drag, or use the arrow keys", 340, kTop).hidden(false).at(kTop, {40, 20});
     sway(hint.icon(Icon::Pointer, 70).color(kGold).outlined().at(kCentre, {8, 40}).node(), {-64, 0}, 0.8F);
     return hint;
 }
@@ -240,9 +237,10 @@ Node& buildTrainingHud(TrainingPopUps& coach) {
     coach.countdown = addCountdown(ui);
     coach.leftArrow = addLeftArrow(ui, *coach.sphere->get<Sphere>());
     coach.joystickThumb = addStickHint(*coach.joystickBtn);
-    coach.passThumb = addHint(*coach.passBtn, "Tap", kTop, Icon::ArrowDown);
-    coach.shootThumb = addHint(*coach.shootBtn, "Tap", kTop, Icon::ArrowDown);
-    coach.cameraThumb = addHint(*coach.cameraBtn, "Tap twice", kBottom, Icon::ArrowUp);
+    coach.passThumb = addHint(*coach.passBtn, "Tap", 100, kTop);
+    coach.shootThumb = addHint(*coach.shootBtn, "Tap", 100, kTop);
+    coach.cameraThumb = addHint(*coach.cameraBtn, "Tap twice", 156, kBottom);
+    addHint(*coach.dunkBtn, "Tap", 100, kTop).hidden(!modes::isTraining() || modes::isOnChallengeLadder());
 
     addObjectivePanel(ui, coach);
     addLadderFinishedPanel(ui, coach);
