@@ -10,6 +10,7 @@
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/results/ResultScreens.h"
 #include "content/screens/services/ServiceScreens.h"
+#include "content/screens/shooting/ShootingScreens.h"
 #include "content/screens/squad/SquadScreens.h"
 #include "content/screens/training/ChallengeScreens.h"
 #include "content/screens/worldcup/WorldCupScreens.h"
@@ -46,6 +47,7 @@ void addTemplates(Catalog& catalog) {
     // Training and shooting
     addChallengeAreas(catalog);
     addChallengeList(catalog);
+    addShootingEndScreen(catalog);
 
     // Ads and services
     addStartUpScreens(catalog);

@@ -71,6 +71,11 @@ void ControllerScript::LoadGamePlayScene() {
     loadSceneSoon(scenes::kArena);
 }
 
+void ControllerScript::loadShootingScene() {
+    instantiate(DataHandler::instance->Menu_Loading);
+    loadSceneSoon(scenes::kShooting);
+}
+
 const ControllerScript::Names& ControllerScript::teamsOf(std::string_view region) {
     static constexpr std::array<std::pair<std::string_view, const Names*>, 7> kRegions{{
         {"America", &AmericanTeams},

@@ -55,6 +55,7 @@ public:
 
     static void LoadMenuScene();
     static void LoadGamePlayScene();
+    static void loadShootingScene();
 
     // The table of a region key such as "America" or "League2"; empty for any other text.
     static const Names& teamsOf(std::string_view region);

@@ -4,6 +4,7 @@
 namespace drovana::tags {
 
 inline constexpr const char* kBall = "Ball";
+inline constexpr const char* kGround = "Ground";
 inline constexpr const char* kMainCamera = "MainCamera";
 inline constexpr const char* kUserTeam = "PlayerTeam";
 inline constexpr const char* kComputerTeam = "OponentTeam";

@@ -1,8 +1,13 @@
 #include "drive/Report.h"
 
+#include <array>
+
 #include "drive/MatchReport.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Slider.h"
+#include "shooting/Hud_Shooting.h"
+#include "shooting/Manager_Shooting.h"
 
 namespace drovana {
 namespace {
@@ -14,7 +19,15 @@ Json toPixels(const Rect& rect) {
 }
 
 Json reportShooting() {
-    return nullptr; // TODO(wire): the shooting game's state
+    // In the order of the enum.
+    constexpr std::array kStates{"OFF", "IDLE_BALL", "SHOOTING", "SHOOT", "MOVING", "SCORED"};
+
+    const Manager_Shooting* game = Manager_Shooting::instance.get();
+    if (!game) return nullptr;
+    return {{"state", kStates[static_cast<int>(game->state)]},
+            {"meter", toJson(game->hud->offsetSlider->value())},
+            {"score", game->Score},
+            {"lives", game->life}};
 }
 
 } // namespace

@@ -14,9 +14,6 @@ namespace {
 
 using namespace court;
 
-constexpr float kPostZ = 16.6F;
-constexpr float kPostPadHeight = 2.3F;
-constexpr float kPostPadWidth = 0.56F;
 constexpr float kBoardTop = kBoardBottom + kBoardHeight;
 constexpr float kBoardBack = kBoardZ + kBoardThickness;
 

@@ -24,6 +24,10 @@ constexpr float kBoardHeight = 1.2F;
 constexpr float kBoardBottom = 2.85F;
 constexpr float kBoardThickness = 0.06F;
 
+constexpr float kPostZ = 16.6F;
+constexpr float kPostPadHeight = 2.3F;
+constexpr float kPostPadWidth = 0.56F;
+
 constexpr float kThreePointRadius = 8.2F; // from the spot under the ring
 constexpr float kBallRadius = 0.15F;
 

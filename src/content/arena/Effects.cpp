@@ -1,13 +1,17 @@
 #include "content/arena/Effects.h"
 
 #include <cmath>
+#include <deque>
 
 #include "content/kit/Builder.h"
 #include "core/effects/DestroyItself.h"
 #include "engine/Assets.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Model.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/Catalog.h"
 #include "engine/scene/Node.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 
 namespace drovana {
@@ -104,7 +108,43 @@ void buildCoinBurst(Builder root) {
                [](float) {});
 }
 
+class BallTrail : public Drawable {
+public:
+    void draw(DrawList& list) const override {
+        constexpr float kRadius = 0.24F;
+        constexpr int kGlowsPerTick = 3;
+
+        list.beginQuads(material, node().position());
+        for (int glow = 0; glow < kGlowsPerTick * (std::ssize(path) - 1); ++glow) {
+            const int tick = glow / kGlowsPerTick;
+            const float ticksAgo = static_cast<float>(glow) / kGlowsPerTick;
+            const float freshness = 1 - ticksAgo / kTicks;
+            const float strength = glm::smoothstep(0.02F, 0.09F, glm::distance(path[tick], path[tick + 1]));
+            const vec3 place = glm::mix(path[tick], path[tick + 1], glm::fract(ticksAgo));
+            const vec2 reach(kRadius * (0.3F + 0.7F * freshness));
+            list.addQuad({place, list.eye().rotation}, {-reach, reach},
+                         kOrange.mixedWith(kGold, freshness).withAlpha(0.4F * freshness * strength), kGlow);
+        }
+    }
+
+private:
+    static constexpr int kTicks = 18;
+
+    void onLateFrame() override {
+        if (!node().get<Model>()->isEnabled()) return path.clear();
+        if (Time::delta() > 0) path.push_front(node().position());
+        if (path.size() > kTicks) path.pop_back();
+    }
+
+    Material material = sparks();
+    std::deque<vec3> path; // the newest place first
+};
+
 } // namespace
+
+void addBallTrail(Node& ball) {
+    ball.add<BallTrail>();
+}
 
 void addEffectTemplates(Catalog& catalog) {
     catalog.addObject("ExplosionBolt", buildBasketBurst);

@@ -93,12 +93,12 @@ void Scenery::followBall(Node& ball) const {
     for (const Ref<Net>& net : nets) net->ball = ball;
 }
 
-Scenery buildScenery() {
+Scenery buildScenery(bool hasVisitors) {
     Node& root = createNode("Scenery");
     auto& stadium = root.add<Stadium>();
     addFloor(stadium);
     addStands(stadium);
-    addTeamFlags(root);
+    addTeamFlags(root, hasVisitors);
     addSurroundings(root);
     addEntrances(root);
     addRoof(root);

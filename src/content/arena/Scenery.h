@@ -18,7 +18,7 @@ struct Scenery {
     void followBall(Node& ball) const;
 };
 
-// For a scene's builder; the data hub must exist.
-Scenery buildScenery();
+// For a scene's builder; the data hub must exist. Without visitors, every flag is the user's.
+Scenery buildScenery(bool hasVisitors = true);
 
 } // namespace drovana

@@ -59,6 +59,7 @@ void addFloorAndWalls() {
     Node& hall = createNode("Hall");
     const vec3 size{2 * (kFloorHalfWidth + kThickness), kThickness, 2 * (kFloorHalfLength + kThickness)};
     Collider& floor = addBox(hall, names::kFloor, -kUp * kThickness / 2.0F, size);
+    floor.node().setTag(tags::kGround);
     floor.bounce = kFloorBounce;
     floor.meets = layers::kBall; // players keep their height by themselves
 
@@ -84,6 +85,13 @@ Node& addBasket(float end) {
     disc.bounce = kBoardBounce;
     disc.meets = layers::kBall;
     return ring;
+}
+
+void addStanchion(float end) {
+    const vec3 counterweight{1.4F, 1, 1.4F};
+    Node& stanchion = createNode("Stanchion");
+    addBox(stanchion, "Post", {0, kPostPadHeight / 2, end * kPostZ}, {kPostPadWidth, kPostPadHeight, kPostPadWidth});
+    addBox(stanchion, "Counterweight", {0, counterweight.y / 2, end * (kPostZ + 0.45F)}, counterweight);
 }
 
 Collider& addBeyondSideLine(Node& parent, std::string name, float side) {

@@ -25,6 +25,9 @@ void addFloorAndWalls();
 // Returns the ring, whose node is at its centre.
 Node& addBasket(float end);
 
+// The padded post and its counterweight, for a scene in which the ball plays on behind the baseline.
+void addStanchion(float end);
+
 // Each fills the space beyond the side line or the baseline on one side, from the floor far upwards. A ball
 // that touches it has wholly left the court.
 Collider& addBeyondSideLine(Node& parent, std::string name, float side);

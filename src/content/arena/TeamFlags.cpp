@@ -59,7 +59,7 @@ void addCloth(MeshBuilder& cloth, int side, float along, bowl::Level top, float 
 }
 
 // `hand` is 1 for the user's team and -1 for the other.
-MaterialPtr addFlagsOfTeam(Node& node, Breeze& breeze, MeshBuilder& poles, float hand) {
+void addFlagsOfTeam(Node& node, Breeze& breeze, MeshBuilder& poles, const MaterialPtr& material, float hand) {
     constexpr float kWaved = 1.5F; // widths
     constexpr float kHung = 4.4F;
 
@@ -78,10 +78,7 @@ MaterialPtr addFlagsOfTeam(Node& node, Breeze& breeze, MeshBuilder& poles, float
     bowl::addPanel(cloth, bowl::kFarSide, {painted - 0.9F, painted + 0.9F}, {-1.65F, 0.004F},
                    {-0.3F, 0.004F});
 
-    MaterialPtr material =
-        makeMaterial({.color = Color::hex(0xE8E8E8), .blend = Material::Blend::Cutout, .lit = false});
     node.add<Model>(cloth.build(), material).skin = breeze;
-    return material;
 }
 
 // Above the flags that hang from the roof.
@@ -99,15 +96,20 @@ void addTeamName(Node& node, const std::string& name, float hand) {
 
 } // namespace
 
-void addTeamFlags(Node& scenery) {
+void addTeamFlags(Node& scenery, bool hasVisitors) {
     Node& node = scenery.addChild("Flags");
     auto& breeze = node.add<Breeze>();
     auto& flags = node.add<FlagScript>();
+    flags.ownFlag =
+        makeMaterial({.color = Color::hex(0xE8E8E8), .blend = Material::Blend::Cutout, .lit = false});
+    flags.OppFlag = makeMaterial(*flags.ownFlag);
+    const std::string& ownName = DataHandler::instance->mySelectedTeam;
+
     MeshBuilder poles;
-    flags.ownFlag = addFlagsOfTeam(node, breeze, poles, 1);
-    flags.OppFlag = addFlagsOfTeam(node, breeze, poles, -1);
-    addTeamName(node, DataHandler::instance->mySelectedTeam, 1);
-    addTeamName(node, ControllerScript::team2Name, -1);
+    addFlagsOfTeam(node, breeze, poles, flags.ownFlag, 1);
+    addFlagsOfTeam(node, breeze, poles, hasVisitors ? flags.OppFlag : flags.ownFlag, -1);
+    addTeamName(node, ownName, 1);
+    addTeamName(node, hasVisitors ? ControllerScript::team2Name : ownName, -1);
     node.add<Model>(poles.build(), makeMaterial({.color = Color::hex(0xC8CEDC), .lit = false}));
 }
 

@@ -14,6 +14,7 @@ public:
     float mass = 1;
     float drag = 0; // per second: speed falls by e^(-drag t)
     float angularDrag = 0.05F;
+    float maxSpin = 1000; // radians a second
     bool usesGravity = true;
     bool isFast = false;   // shortens the steps as it speeds up, so that it never tunnels
     bool isWalker = false; // keeps its height and rotation, and is pushed aside without gaining speed

@@ -173,6 +173,9 @@ void PhysicsProxy::pushVelocities() {
     rigidBody->setLinearVelocity(toBullet(body->linear));
     rigidBody->setAngularVelocity(toBullet(body->angular));
     rigidBody->applyTorqueImpulse(toBullet(std::exchange(body->pendingAngularImpulse, vec3(0))));
+
+    const btVector3 spin = rigidBody->getAngularVelocity();
+    if (spin.length() > body->maxSpin) rigidBody->setAngularVelocity(spin.normalized() * body->maxSpin);
 }
 
 } // namespace drovana

@@ -166,8 +166,7 @@ void MainMenuListener::OpenTraningMatch() {
 void MainMenuListener::OpenShootingMatch() {
     Analytics::customEvent("Game Mode", {{"Shooting", 1}});
     enterMode(HubMode::TRAINING, GameMode::QUICK_MATCH);
-    instantiate(hub().Menu_Loading);
-    loadSceneSoon(scenes::kShooting);
+    ControllerScript::loadShootingScene();
 }
 
 void MainMenuListener::OnClick_OpenChallenges() {

@@ -70,8 +70,7 @@ void PauseMenuListener::RestartButtonClicked() {
     click();
     unpause();
     if (mobileJoystick) return ControllerScript::LoadGamePlayScene();
-    instantiate(DataHandler::instance->Menu_Loading);
-    loadSceneSoon(scenes::kShooting);
+    ControllerScript::loadShootingScene();
 }
 
 void PauseMenuListener::EndMatchButtonClicked() {

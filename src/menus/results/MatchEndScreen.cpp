@@ -4,15 +4,12 @@
 #include "core/DataHandler.h"
 #include "core/SceneNames.h"
 #include "engine/scene/Scene.h"
-#include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
-#include "menus/Purse.h"
 #include "menus/ScreenNames.h"
 #include "menus/dialogs/HeaderBarListener.h"
 #include "modes/GameModeManager.h"
-#include "platform/Preferences.h"
 
 namespace drovana {
 namespace {
@@ -44,51 +41,13 @@ void MatchEndScreen::openForRunningMode() {
     if (Node* header = findWithTag(HeaderBarListener::kTag)) header->destroy();
 }
 
-void MatchEndScreen::onCreate() {
-    reward->setActive(true);
-    summary->setActive(false);
-    Time::setScale(0);
-    if (Node* bar = findWithTag(HeaderBarListener::kBarTag)) bar->root().setActive(false);
-
+void MatchEndScreen::conclude() {
     const MatchResult result = MatchResult::last();
-    showResult(result);
-    const Preferences::Transaction transaction;
-    settle(result);
-}
-
-void MatchEndScreen::showResult(MatchResult result) {
-    const DataHandler& hub = *DataHandler::instance;
-    myCountryText->text = hub.mySelectedTeam;
     enemyCountryText->text = ControllerScript::team2Name;
-    myflag->sprite = hub.myflag(hub.mySelectedTeam);
-    enemyflag->sprite = hub.myflag(ControllerScript::team2Name);
-    mygoalText->text = toText(result.own) + " ppt";
-    enemyGoalText->text = toText(result.opponent) + " ppt";
-}
-
-void MatchEndScreen::pay(int coins, const char* prefix) {
-    coinsEarn->text = prefix + toText(coins);
-    Purse::earn(coins);
-}
-
-void MatchEndScreen::okclicked() {
-    reward->setActive(false);
-    summary->setActive(true);
-    ok->setActive(false);
-    buttons->setActive(true);
-}
-
-void MatchEndScreen::giveReward() {
-    reward->setActive(false);
-    summary->setActive(true);
-    ok->setActive(true);
-    buttons->setActive(false);
-}
-
-void MatchEndScreen::leaveFor(MenuManager::MenuState menu) {
-    Time::setScale(1);
-    MenuManager::state = menu;
-    ControllerScript::LoadMenuScene();
+    enemyflag->sprite = DataHandler::instance->myflag(ControllerScript::team2Name);
+    showPoints(*mygoalText, result.own);
+    showPoints(*enemyGoalText, result.opponent);
+    settle(result);
 }
 
 void MatchEndScreen::playAgain() {

@@ -17,6 +17,21 @@ Builder addPoints(Builder panel, const char* number) {
 
 } // namespace
 
+PanelStyle broadcast(Color top, Color bottom) {
+    return {.top = top,
+            .bottom = bottom,
+            .radius = 6,
+            .borderWidth = 1.5F,
+            .borderColor = kWhite.withAlpha(0.35F),
+            .shadowSize = 10,
+            .slant = kSlant};
+}
+
+Builder addCornerButton(Builder ui, Icon icon, Action action, float fromRight) {
+    return ui.roundButton(icon, std::move(action), darker(kBlue, 0.45F), 68)
+        .at(kTopRight, {-kMargin - fromRight, kTopEdge});
+}
+
 Builder addActionButton(Builder parent, Icon icon, std::string text, std::string key, Color color,
                         float size) {
     PanelStyle face = raised(color, kRound);

@@ -6,6 +6,14 @@
 
 namespace drovana {
 
+inline constexpr float kTopEdge = 16; // of the top row
+
+// The leaning plate of a television graphic.
+PanelStyle broadcast(Color top, Color bottom);
+
+// A small round button at the right end of the top row.
+Builder addCornerButton(Builder ui, Icon icon, Action action, float fromRight);
+
 // A big round button without a handler. `key` is the keyboard's way to do the same, or empty.
 Builder addActionButton(Builder parent, Icon icon, std::string text, std::string key, Color color,
                         float size);

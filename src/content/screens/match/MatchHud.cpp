@@ -22,7 +22,6 @@ using namespace theme;
 namespace {
 
 constexpr float kClockSpeed = 40; // a round of the shortest match takes a minute
-constexpr float kTopEdge = 16;
 
 // Keeps up the two texts that the rules leave to the HUD: the round, and the banner that shows
 // HudManager::score only while that is a caption.
@@ -69,17 +68,6 @@ private:
         scaleFrom(*band, {1, 0, 1}, {.duration = 0.5F});
     }
 };
-
-// The leaning plate of a television graphic.
-constexpr PanelStyle broadcast(Color top, Color bottom) {
-    return {.top = top,
-            .bottom = bottom,
-            .radius = 6,
-            .borderWidth = 1.5F,
-            .borderColor = kWhite.withAlpha(0.35F),
-            .shadowSize = 10,
-            .slant = kSlant};
-}
 
 // Sets the top row off from the advertising boards behind it.
 void addShade(Builder ui) {
@@ -223,11 +211,6 @@ Builder buildSkipOverlay(CutManager& shows) {
         .width(200)
         .at(kBottomRight, {-kMargin, -kMargin});
     return ui;
-}
-
-Builder addCornerButton(Builder ui, Icon icon, Action action, float fromRight) {
-    return ui.roundButton(icon, std::move(action), darker(kBlue, 0.45F), 68)
-        .at(kTopRight, {-kMargin - fromRight, kTopEdge});
 }
 
 } // namespace

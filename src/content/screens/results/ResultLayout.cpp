@@ -16,17 +16,12 @@ namespace {
 constexpr float kWidth = 900;
 constexpr float kStageHeight = 310; // of the reward and of the score, which take turns
 
-struct Verdict {
-    const char* word;
-    Color color;
-};
-
 Verdict verdictOn(MatchResult result) {
-    if (result.isWin()) return {"You win", kOrange};
+    if (result.isWin()) return {"You win", kOrange, true};
     return result.isDraw() ? Verdict{"Draw", kBlue} : Verdict{"You lose", darker(kRed, 0.25F)};
 }
 
-void buildReward(Builder stage, MatchEndScreen& screen) {
+void buildReward(Builder stage, EndScreen& screen) {
     const Builder reward = stage.row(0).named("Reward").fill().plate(kPanel).padding({0, 0, 70, 0});
     const Builder heap = reward.stack().size(400, kStageHeight);
     addSunburst(heap, kStageHeight, kGold);
@@ -38,6 +33,8 @@ void buildReward(Builder stage, MatchEndScreen& screen) {
     words.heading("Coins", 40);
     screen.reward = reward;
 }
+
+} // namespace
 
 void buildTeamCard(Builder row, bool isWinner, Ref<Picture>& flag, Ref<Label>& name, Ref<Label>& points) {
     const Builder card = row.card().fill().asColumn(6);
@@ -52,13 +49,9 @@ void buildTeamCard(Builder row, bool isWinner, Ref<Picture>& flag, Ref<Label>& n
     points = card.title("", 88).color(isWinner ? kGold : kWhite);
 }
 
-} // namespace
-
-ResultLayout buildResultLayout(Builder ui, MatchEndScreen& screen, std::string occasion) {
-    const MatchResult result = MatchResult::last();
-    const Verdict verdict = verdictOn(result);
+ResultPage buildResultPage(Builder ui, EndScreen& screen, std::string occasion, Verdict verdict, Action ok) {
     ui.canvas(Layer::Screen).blocking().plate(kVeil);
-    if (result.isWin()) addConfetti(ui);
+    if (verdict.isFestive) addConfetti(ui);
 
     const Builder page = ui.column(18).size(kWidth, kFit).margin({0, 0, 0, kBannerStrip.y});
     page.heading(std::move(occasion), 30).height(44).padding({28, 0}).plate(kGlass);
@@ -67,17 +60,24 @@ ResultLayout buildResultLayout(Builder ui, MatchEndScreen& screen, std::string o
     const Builder stage = page.stack().height(kStageHeight);
     buildReward(stage, screen);
     const Builder summary = stage.column(12).named("Summary").fill().plate(kPanel).padding(kPadding).hidden();
+    screen.summary = summary;
+
+    const Builder foot = page.stack().height(kButtonHeight);
+    screen.ok = foot.primaryButton(Icon::Check, "OK", std::move(ok)).width(280);
+    const Builder buttons = foot.row().named("Buttons").hidden();
+    screen.buttons = buttons;
+    return {summary, buttons};
+}
+
+ResultLayout buildResultLayout(Builder ui, MatchEndScreen& screen, std::string occasion) {
+    const MatchResult result = MatchResult::last();
+    const auto [summary, buttons] =
+        buildResultPage(ui, screen, std::move(occasion), verdictOn(result), ACTION(screen, okclicked));
     const Builder teams = summary.row().grow();
     buildTeamCard(teams, result.isWin(), screen.myflag, screen.myCountryText, screen.mygoalText);
     const Builder versus = teams.title("VS", 64).width(130).color(kMuted);
     buildTeamCard(teams, result.isLoss(), screen.enemyflag, screen.enemyCountryText, screen.enemyGoalText);
     const Builder note = summary.caption("", 20).hidden();
-    screen.summary = summary;
-
-    const Builder foot = page.stack().height(kButtonHeight);
-    screen.ok = foot.primaryButton(Icon::Check, "OK", ACTION(screen, okclicked)).width(280);
-    const Builder buttons = foot.row().named("Buttons").hidden();
-    screen.buttons = buttons;
     return {buttons, versus, note};
 }
 

@@ -6,7 +6,27 @@
 
 namespace drovana {
 
+class EndScreen;
 class MatchEndScreen;
+
+// The words on the ribbon.
+struct Verdict {
+    const char* word;
+    Color color;
+    bool isFestive = false;
+};
+
+// Both are empty so far.
+struct ResultPage {
+    Builder summary; // a column
+    Builder buttons; // a row
+};
+
+// Builds what every end screen has: the verdict, the reward and the OK button, wired to `screen`.
+ResultPage buildResultPage(Builder ui, EndScreen& screen, std::string occasion, Verdict verdict, Action ok);
+
+// Adds a card with a team's flag, name and points to a row.
+void buildTeamCard(Builder row, bool isWinner, Ref<Picture>& flag, Ref<Label>& name, Ref<Label>& points);
 
 // The places that an end screen fills in itself.
 struct ResultLayout {
