@@ -90,7 +90,8 @@ Node& addBasket(float end) {
 void addStanchion(float end) {
     const vec3 counterweight{1.4F, 1, 1.4F};
     Node& stanchion = createNode("Stanchion");
-    addBox(stanchion, "Post", {0, kPostPadHeight / 2, end * kPostZ}, {kPostPadWidth, kPostPadHeight, kPostPadWidth});
+    addBox(stanchion, "Post", {0, kPostPadHeight / 2, end * kPostZ},
+           {kPostPadWidth, kPostPadHeight, kPostPadWidth});
     addBox(stanchion, "Counterweight", {0, counterweight.y / 2, end * (kPostZ + 0.45F)}, counterweight);
 }
 
