@@ -1,4 +1,6 @@
+#include <cctype>
 #include <limits>
+#include <string_view>
 
 #include <gmock/gmock.h>
 
@@ -153,7 +155,15 @@ const Bundle kBundles[] = {
     {InAppState::coins_200, "500coins", 3, [] { return Progress::getCoins() == 700; }},
 };
 
-INSTANTIATE_TEST_SUITE_P(All, Offers, testing::ValuesIn(kBundles));
+// Names the case by its bundle, without the spaces that a test's name may not have.
+std::string bundleName(const testing::TestParamInfo<Bundle>& info) {
+    std::string name;
+    for (const char c : std::string_view(info.param.name))
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0) name += c;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Offers, testing::ValuesIn(kBundles), bundleName);
 
 TEST_F(Rewards, ClosingAnOfferUntouchedFlipsTheNextOnesVariantAndResumesTheGame) {
     for (const bool hasVideo : {false, true, false}) {
