@@ -18,8 +18,8 @@ double timeOnClock(bool inRealTime) {
 
 } // namespace
 
-double Scheduler::Task::overdue() const {
-    return std::floor((timeOnClock(inRealTime) - wakeAt) / kResolution + 0.5);
+double Scheduler::Task::overdue(double gameNow, double realNow) const {
+    return std::floor(((inRealTime ? realNow : gameNow) - wakeAt) / kResolution + 0.5);
 }
 
 void Scheduler::start(Tracked& owner, Kind kind, Routine routine) {
@@ -36,16 +36,22 @@ void Scheduler::stop(const Tracked& owner, Kind kind) {
 void Scheduler::wakeDue() {
     std::erase_if(tasks, [](const auto& task) { return !task->owner; });
 
+    // A tween wakes every tick, so there are many due at once: each one's lateness is worked out only once.
+    const double gameNow = Time::now();
+    const double realNow = Time::realNow();
+    const bool gameClockRuns = Time::delta() > 0;
+    const std::int64_t tick = Time::tick();
     due.clear();
     for (const auto& task : tasks) {
-        const bool clockRuns = task->inRealTime || Time::delta() > 0;
-        if (clockRuns && task->sleptInTick < Time::tick() && task->overdue() >= 0) due.push_back(task.get());
+        if (!(task->inRealTime || gameClockRuns) || task->sleptInTick >= tick) continue;
+        const double overdue = task->overdue(gameNow, realNow);
+        if (overdue >= 0) due.push_back({overdue, task->sleptAs, task.get()});
     }
-    std::sort(due.begin(), due.end(), [](const Task* a, const Task* b) {
-        return std::tuple(-a->overdue(), a->sleptAs) < std::tuple(-b->overdue(), b->sleptAs);
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+        return std::tuple(-a.overdue, a.sleptAs) < std::tuple(-b.overdue, b.sleptAs);
     });
-    for (Task* task : due) {
-        if (task->owner) resume(*task);
+    for (const Due& entry : due) {
+        if (entry.task->owner) resume(*entry.task);
     }
 }
 

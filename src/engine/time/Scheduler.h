@@ -34,13 +34,19 @@ private:
         std::int64_t sleptInTick = 0;
         std::uint64_t sleptAs = 0; // place in the order of going to sleep
 
-        double overdue() const;
+        double overdue(double gameNow, double realNow) const; // in steps of the clock's resolution
+    };
+
+    struct Due {
+        double overdue;
+        std::uint64_t sleptAs;
+        Task* task;
     };
 
     void resume(Task& task);
 
     std::vector<std::unique_ptr<Task>> tasks;
-    std::vector<Task*> due;
+    std::vector<Due> due;
     std::uint64_t sleeps = 0;
 };
 
