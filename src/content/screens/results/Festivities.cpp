@@ -1,10 +1,13 @@
 #include "content/screens/results/Festivities.h"
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "core/effects/ScaleEffect.h"
 #include "engine/Assets.h"
 #include "engine/math/Random.h"
+#include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
 namespace drovana {
@@ -24,7 +27,30 @@ void cycle(Node& node, float period, std::function<void(float)> apply) {
                std::move(apply));
 }
 
-void addScrap(Builder sky, RandomSequence& random, Color color) {
+// Keeps the scraps falling while the confetti shows. A hidden one, such as the training HUD's in a match,
+// costs nothing.
+class Confetti final : public Component {
+public:
+    struct Scrap {
+        Ref<Node> node;
+        float period; // seconds for one fall
+        std::function<void(float)> fall;
+    };
+
+    std::vector<Scrap> scraps;
+
+private:
+    void onEnable() override {
+        for (const Scrap& scrap : scraps) cycle(*scrap.node, scrap.period, scrap.fall);
+    }
+
+    void onDisable() override {
+        for (const Scrap& scrap : scraps)
+            if (scrap.node) stopTweens(*scrap.node);
+    }
+};
+
+Confetti::Scrap addScrap(Builder sky, RandomSequence& random, Color color) {
     const Builder scrap = sky.stack().size(random.real(8, 13), random.real(14, 22)).plate(flat(color, 2));
     const float across = random.real(0, 1);
     const float headStart = random.real(0, 1);
@@ -37,7 +63,7 @@ void addScrap(Builder sky, RandomSequence& random, Color color) {
         scrap.node().local.scale.y = 0.65F + 0.35F * std::cos(glm::radians(3 * angle));
     };
     fall(0);
-    cycle(scrap.node(), random.real(4.5F, 8), fall);
+    return {scrap.node(), random.real(4.5F, 8), fall};
 }
 
 } // namespace
@@ -69,9 +95,10 @@ Builder addSunburst(Builder parent, float size, Color color) {
 
 void addConfetti(Builder parent) {
     const Builder sky = parent.stack().named("Confetti").floating().fill().opacity(0.85F);
+    auto& confetti = sky.attach<Confetti>();
     RandomSequence random(7);
     for (int i = 0; i < kConfettiCount; ++i)
-        addScrap(sky, random, kConfettiColors[i % kConfettiColors.size()]);
+        confetti.scraps.push_back(addScrap(sky, random, kConfettiColors[i % kConfettiColors.size()]));
 }
 
 } // namespace drovana
