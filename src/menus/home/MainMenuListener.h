@@ -20,7 +20,8 @@ public:
     static inline int menuLoad = 0;
 
     // Raised when a video has unlocked the club league.
-    static inline Event<> worldCupUnlock;
+    using NewWorldCupUnlock = Event<>;
+    static inline NewWorldCupUnlock worldCupUnlock;
 
     Ref<Node> beginButton; // its child 1 pulses
     Ref<Node> modeButtons;
