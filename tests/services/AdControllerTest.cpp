@@ -69,6 +69,7 @@ TEST_F(Ads, AnInterstitialHoldsTheGameAndTheNextKeepsItsDistance) {
     ads().ShowAd(INTERSTITIAL);
     EXPECT_TRUE(driver.isOpen(screens::kInterstitialAd));
     EXPECT_THAT(sent("ad_interstitial"), SizeIs(2));
+    EXPECT_THAT(loggedAt("Interstitial displayed"), IsEmpty()) << "the unit has no display callback";
 }
 
 TEST_F(Ads, TwoFullScreenAdsNeverShowAtOnce) {

@@ -88,7 +88,11 @@ void AdController::ShowInterstitial() {
     LoadInterstitial();
 }
 
+// The interstitial listens only to its loads, its display failures, its dismissal and its revenue.
 void AdController::onInterstitialEvent(const AdEvent& event) {
+    const bool isHeard =
+        event.kind != Kind::Displayed && event.kind != Kind::Clicked && event.kind != Kind::RewardReceived;
+    if (!isHeard) return;
     track(interstitial, event, &AdController::LoadInterstitial);
     if (event.kind == Kind::DisplayFailed || event.kind == Kind::Hidden) LoadInterstitial();
 }
