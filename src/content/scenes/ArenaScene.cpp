@@ -23,6 +23,7 @@
 #include "match/Sphere.h"
 #include "match/Tags.h"
 #include "match/hud/HudManager.h"
+#include "modes/GameModeManager.h"
 #include "modes/training/ChallengeController.h"
 #include "modes/training/TrainingMatchSettings.h"
 #include "modes/training/TrainingPopUps.h"
@@ -144,7 +145,9 @@ void buildArenaScene() {
     addCourt(match);
     addTeams(match);
     addMarker(match);
-    buildScenery().followBall(sphere.node());
+    // Training and the challenges have no visiting nation, so the stands show the user's flags on both sides.
+    const bool hasVisitors = GameModeManager::mode != GameModeManager::GameMode::TRAINING;
+    buildScenery(hasVisitors).followBall(sphere.node());
     addCrowdSounds();
 
     auto& shows = createNode("CutManager").add<CutManager>();
