@@ -17,13 +17,13 @@
 #include "match/Camera_Game.h"
 #include "match/CutManager.h"
 #include "match/InGameState.h"
+#include "match/Modes.h"
 #include "match/Player.h"
 #include "match/Ring.h"
 #include "match/Side.h"
 #include "match/Sphere.h"
 #include "match/Tags.h"
 #include "match/hud/HudManager.h"
-#include "modes/GameModeManager.h"
 #include "modes/training/ChallengeController.h"
 #include "modes/training/TrainingMatchSettings.h"
 #include "modes/training/TrainingPopUps.h"
@@ -145,9 +145,8 @@ void buildArenaScene() {
     addCourt(match);
     addTeams(match);
     addMarker(match);
-    // Training and the challenges have no visiting nation, so the stands show the user's flags on both sides.
-    const bool hasVisitors = GameModeManager::mode != GameModeManager::GameMode::TRAINING;
-    buildScenery(hasVisitors).followBall(sphere.node());
+    // Practice has no visiting nation, so the stands show the user's flags on both sides.
+    buildScenery(/*hasVisitors=*/!modes::isPractice()).followBall(sphere.node());
     addCrowdSounds();
 
     auto& shows = createNode("CutManager").add<CutManager>();
