@@ -1,6 +1,11 @@
 #include <climits>
 
+#include <gmock/gmock.h>
+
+#include "core/DataHandler.h"
 #include "core/SceneNames.h"
+#include "core/effects/FlagScript.h"
+#include "engine/render/Model.h"
 #include "engine/ui/Label.h"
 #include "menus/home/EnterMode.h"
 #include "modes/training/ChallengeController.h"
@@ -74,6 +79,29 @@ TEST_F(ChallengeTest, TheShootButtonShowsOnlyOnTheMarkedSpot) {
     EXPECT_TRUE(driver.findButton("shootButtonClicked"));
     ASSERT_TRUE(runsTo(coach().court.area->child(1).position()));
     EXPECT_FALSE(driver.findButton("shootButtonClicked"));
+}
+
+// Practice has no visitors, whose flags would show the fallback of an unknown team.
+TEST_F(ChallengeTest, TheStandsShowOnlyTheUsersFlags) {
+    const auto flagsInStands = [] {
+        std::vector<TexturePtr> textures;
+        for (const auto& component : findComponent<FlagScript>()->node().components()) {
+            if (const auto* cloth = dynamic_cast<const Model*>(component.get()))
+                textures.push_back(cloth->material->texture);
+        }
+        return textures;
+    };
+    ASSERT_TRUE(startChallenge(0));
+    const TexturePtr own = DataHandler::instance->myflag(DataHandler::instance->mySelectedTeam).texture;
+    EXPECT_THAT(flagsInStands(), testing::Contains(own));
+    EXPECT_THAT(flagsInStands(),
+                testing::Not(testing::Contains(DataHandler::instance->allflags.front().texture)));
+
+    enterMode(DataHandler::Mode::CHALLENGES, GameModeManager::GameMode::CHALLENGES);
+    driver.enterScene(scenes::kArena);
+    driver.step();
+    EXPECT_THAT(flagsInStands(),
+                testing::Not(testing::Contains(DataHandler::instance->allflags.front().texture)));
 }
 
 TEST_F(ChallengeTest, TheListStartsTheChosenChallenge) {

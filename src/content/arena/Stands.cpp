@@ -195,7 +195,7 @@ void addStands(Stadium& stadium) {
     stands.add<Model>(meshes.steps.build(), makeMaterial({.color = Color::hex(0x8C96B4), .lit = false}));
     stands.add<Model>(meshes.trim.build(), stadium.trim);
     addCrowd(stands, meshes.crowd.build(), stadium.crowd);
-    addBoards(stands, {}, 0, {.reflection = 0.2F});
+    addBoards(stands, {}, 0, {.reflection = 0.08F});
     addBoards(stands, kUpperBoards, 5, {.color = grey(0.8F)});
 }
 

@@ -17,6 +17,7 @@
 #include "match/Camera_Game.h"
 #include "match/CutManager.h"
 #include "match/InGameState.h"
+#include "match/Modes.h"
 #include "match/Player.h"
 #include "match/Ring.h"
 #include "match/Side.h"
@@ -144,7 +145,8 @@ void buildArenaScene() {
     addCourt(match);
     addTeams(match);
     addMarker(match);
-    buildScenery().followBall(sphere.node());
+    // Practice has no visiting nation, so the stands show the user's flags on both sides.
+    buildScenery(/*hasVisitors=*/!modes::isPractice()).followBall(sphere.node());
     addCrowdSounds();
 
     auto& shows = createNode("CutManager").add<CutManager>();

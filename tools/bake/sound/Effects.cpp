@@ -18,7 +18,7 @@ Track basket(std::uint32_t seed, float cheerLength) {
     Track stands = crowd::cheer(dice, cheerLength).setLevel(-16);
     stands.add(crowd::applause(dice, cheerLength).setLevel(-24), 0.25);
     stands.add(Track(crowd::fingerWhistle(dice)).setLevel(-29), cheerLength * 0.3);
-    return inArena(Track(hits::swish()), 0.1F, -17).add(inArena(stands, 0.7F, -16), 0.16);
+    return inArena(Track(hits::swish()), 0.1F, -20).add(inArena(stands, 0.7F, -16), 0.16);
 }
 
 Track murmur(Dice& dice) {
@@ -63,7 +63,7 @@ Track clockTicks() {
 void bakeEffects(const Path& folder) {
     inArena(Track(hits::whistle()), 0.2F, -18).save(folder / "whistle.ogg");
     inArena(Track(hits::whoosh()), 0.08F, -19).save(folder / "throw.ogg");
-    inArena(Track(hits::board()), 0.14F, -18).save(folder / "board.ogg");
+    inArena(Track(hits::board()), 0.14F, -22).save(folder / "board.ogg");
     inArena(Track(hits::bounce()).add(hits::squeak(), 0.03, 0.5F), 0.14F, -20).save(folder / "tackle.ogg");
     Track(hits::click()).setLevel(-25).save(folder / "click.ogg");
     Track(hits::clockTick(2400)).setLevel(-34).save(folder / "progress.ogg");

@@ -37,11 +37,13 @@ void addSpeech(Builder place, BuildTeamScript& script) {
 }
 
 void buildTeamWelcome(Builder ui) {
-    constexpr float kCoachWidth = 500;
+    // He stands clear of the banner's strip at the bottom.
+    constexpr float kCoachWidth = 400;
     auto& script = ui.attach<BuildTeamScript>();
     ui.screen("");
     const Builder stage = ui.stack().maxSize(1280, 1e6F);
-    script.TeamManager = stage.picture(Assets::sprite("menus/coach")).size(kCoachWidth, 615).at(kBottomLeft);
+    script.TeamManager =
+        stage.picture(Assets::sprite("menus/coach")).size(kCoachWidth, kCoachWidth * 1.23F).at(kBottomLeft);
 
     const Builder talk = stage.stack().padding({kCoachWidth, 0, 0, 40}).onClick(ACTION(script, hidemanager));
     talk.node().get<Button>()->movesWhenPressed = false;

@@ -21,14 +21,14 @@ Verdict verdictOn(MatchResult result) {
     return result.isDraw() ? Verdict{"Draw", kBlue} : Verdict{"You lose", darker(kRed, 0.25F)};
 }
 
-void buildReward(Builder stage, EndScreen& screen) {
+void buildReward(Builder stage, EndScreen& screen, std::string title) {
     const Builder reward = stage.row(0).named("Reward").fill().plate(kPanel).padding({0, 0, 70, 0});
     const Builder heap = reward.stack().size(400, kStageHeight);
     addSunburst(heap, kStageHeight, kGold);
     heap.picture(Assets::sprite("results/coins")).size(300, 250).attach<ScaleEffect>().scalefromZero = true;
 
     const Builder words = reward.column(0).width(280);
-    words.heading("Match reward", 40).color(kMuted);
+    words.heading(std::move(title), 40).color(kMuted);
     screen.coinsEarn = words.title("", 150).color(kGold);
     words.heading("Coins", 40);
     screen.reward = reward;
@@ -49,7 +49,8 @@ void buildTeamCard(Builder row, bool isWinner, Ref<Picture>& flag, Ref<Label>& n
     points = card.title("", 88).color(isWinner ? kGold : kWhite);
 }
 
-ResultPage buildResultPage(Builder ui, EndScreen& screen, std::string occasion, Verdict verdict, Action ok) {
+ResultPage buildResultPage(Builder ui, EndScreen& screen, std::string occasion, Verdict verdict, Action ok,
+                           std::string rewardTitle) {
     ui.canvas(Layer::Screen).blocking().plate(kVeil);
     if (verdict.isFestive) addConfetti(ui);
 
@@ -58,7 +59,7 @@ ResultPage buildResultPage(Builder ui, EndScreen& screen, std::string occasion, 
     addRibbon(page, verdict.word, verdict.color);
 
     const Builder stage = page.stack().height(kStageHeight);
-    buildReward(stage, screen);
+    buildReward(stage, screen, std::move(rewardTitle));
     const Builder summary = stage.column(12).named("Summary").fill().plate(kPanel).padding(kPadding).hidden();
     screen.summary = summary;
 

@@ -23,7 +23,9 @@ struct ResultPage {
 };
 
 // Builds what every end screen has: the verdict, the reward and the OK button, wired to `screen`.
-ResultPage buildResultPage(Builder ui, EndScreen& screen, std::string occasion, Verdict verdict, Action ok);
+// `rewardTitle` heads the coins that the page pays.
+ResultPage buildResultPage(Builder ui, EndScreen& screen, std::string occasion, Verdict verdict, Action ok,
+                           std::string rewardTitle = "Match reward");
 
 // Adds a card with a team's flag, name and points to a row.
 void buildTeamCard(Builder row, bool isWinner, Ref<Picture>& flag, Ref<Label>& name, Ref<Label>& points);

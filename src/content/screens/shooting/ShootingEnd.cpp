@@ -25,7 +25,8 @@ void buildShootingEnd(Builder ui) {
     const int best = BasketBallConstants::getBestScore();
     const bool isBest = best > 0 && Manager_Shooting::instance->Score >= best;
     const Verdict verdict = isBest ? Verdict{"Best score", kOrange, true} : Verdict{"Game over", kBlue};
-    const auto [summary, buttons] = buildResultPage(ui, menu, "Shooting", verdict, ACTION(menu, okclicked));
+    const auto [summary, buttons] =
+        buildResultPage(ui, menu, "Shooting", verdict, ACTION(menu, okclicked), "Reward");
 
     const Builder cards = summary.row().grow();
     buildTeamCard(cards, isBest, menu.myflag, menu.myCountryText, menu.mygoalText);
