@@ -6,8 +6,8 @@
 #include <fmt/core.h>
 
 #include "core/SceneNames.h"
+#include "drive/Process.h"
 #include "support/GameTest.h"
-#include "support/Process.h"
 
 namespace drovana {
 namespace {
