@@ -1,8 +1,10 @@
 #include "app/Desktop.h"
 
 #include <thread>
+#include <utility>
 
 #include "engine/time/TickPacer.h"
+#include "platform/Log.h"
 #include "platform/Product.h"
 
 namespace drovana {
@@ -13,6 +15,7 @@ Desktop::Desktop(const Game::Options& options, bool fullscreen)
 void Desktop::runUntilClosed() {
     TickPacer pacer(TickPacer::Clock::now());
     bool skippedPicture = false;
+    bool presentedAPicture = false;
     while (!window.wasClosed()) {
         std::this_thread::sleep_until(pacer.nextTickAt());
         window.pollEvents(Input::current());
@@ -25,6 +28,7 @@ void Desktop::runUntilClosed() {
         if (skippedPicture) continue;
         renderer.draw(window.size());
         window.present();
+        if (!std::exchange(presentedAPicture, true)) Log::info("Presented the first picture");
     }
 }
 

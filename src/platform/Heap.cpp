@@ -10,7 +10,7 @@ namespace drovana {
 namespace {
 
 constexpr std::int64_t kMeasurementInterval = 5'000'000'000; // nanoseconds
-constexpr int kLargestHeapBlock = 32 << 20;                  // bytes
+constexpr int kLargestHeapBlock = 1 << 20;                   // bytes
 
 std::int64_t steadyNanoseconds() {
     return std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -22,7 +22,9 @@ void Heap::disableAutomaticCollection() {
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
 
     // Setting one threshold stops the allocator from raising the other as it goes, which would leave every
-    // large buffer to be mapped and unmapped anew.
+    // middling buffer to be mapped and unmapped anew. Blocks beyond the largest, such as pictures and sounds
+    // that last as long as their scene, are still mapped on their own: their pages then go back to the system
+    // as soon as they are freed, rather than staying in the heap until a collection.
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
 }
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "drive/Process.h"
 #include "platform/Product.h"
-#include "support/Process.h"
 
 namespace drovana {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/Process.h"
 #include "drive/TempFolder.h"
 #include "platform/services/Configuration.h"
 #include "platform/services/Links.h"
-#include "support/Process.h"
 
 namespace drovana {
 namespace {

@@ -6,8 +6,8 @@
 #include <fmt/core.h>
 
 #include "core/SceneNames.h"
+#include "drive/Process.h"
 #include "support/GameTest.h"
-#include "support/Process.h"
 
 namespace drovana {
 namespace {
@@ -73,6 +73,7 @@ TEST_F(RealWindow, ThePointerPlaysFromConsentIntoAMatchAndASignalEndsItCleanly) 
                                "startMatchButtonClicked", "next", "next", "next", "onPause"}) {
         ASSERT_TRUE(click(action)) << action;
     }
+    EXPECT_TRUE(logs("Presented the first picture"));
     EXPECT_TRUE(logs(std::string("Loading the scene ") + scenes::kArena));
     EXPECT_TRUE(waitFor([this] { return logs("Opening the screen Menu_Pause"); }));
 

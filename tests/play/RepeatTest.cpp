@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include "support/Process.h"
+#include "drive/Process.h"
 
 namespace drovana {
 namespace {

@@ -54,6 +54,7 @@ void MatchPictures(benchmark::State& state) {
     state.counters["pictures"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
     state.counters["triangles"] = {static_cast<double>(triangles), benchmark::Counter::kAvgIterations};
     state.counters["most_triangles"] = mostTriangles;
+    state.SetLabel("target: 60 pictures/s or more on 8 cores");
 }
 BENCHMARK(MatchPictures)
     ->Iterations(600)
@@ -71,6 +72,7 @@ void ArenaToFirstPicture(benchmark::State& state) {
         fresh.draw(kScreen);
         studio.context.finish();
     }
+    state.SetLabel("target: under 500 ms");
 }
 BENCHMARK(ArenaToFirstPicture)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 

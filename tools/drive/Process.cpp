@@ -1,4 +1,4 @@
-#include "support/Process.h"
+#include "drive/Process.h"
 
 #include <array>
 #include <csignal>

@@ -7,8 +7,8 @@
 
 namespace drovana {
 
-// A shell command that runs beside the test, with the built programs on its PATH. It is told to end with the
-// test.
+// A shell command that runs beside a test or a benchmark, with the built programs on its PATH. It is told to
+// end with this object.
 class Process {
 public:
     explicit Process(const std::string& command, const std::string& input = "");
@@ -19,6 +19,9 @@ public:
     // The exit code, or -1 when a signal ended it.
     int wait();
     void send(int signal) const;
+
+    // That of the command's program, which the shell becomes.
+    int processId() const { return id; }
 
     // So far.
     std::string output() const { return read("output"); }
