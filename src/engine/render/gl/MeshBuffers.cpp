@@ -5,10 +5,6 @@
 namespace drovana::gl {
 namespace {
 
-const void* bufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL's own convention
-}
-
 void describe(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, GL_FALSE, sizeof(Vertex), bufferOffset(offset));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <GLES3/gl3.h>
 
 namespace drovana::gl {
@@ -24,5 +26,10 @@ using FramebufferObject = Object<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 using TextureObject = Object<glGenTextures, glDeleteTextures>;
 using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
+
+// Where GL asks for a pointer into the bound buffer, it takes an offset in bytes in its place.
+inline const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL's own convention
+}
 
 } // namespace drovana::gl

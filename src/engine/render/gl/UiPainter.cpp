@@ -44,10 +44,6 @@ constexpr float kSmallText = 40;         // pixels to the em, below which letter
 constexpr float kPlacesWithinAPixel = 3; // each is a glyph of its own in the atlas
 constexpr float kOverhang = 48;          // units by which a shadow may reach beyond its widget
 
-const void* bufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
-}
-
 void describeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(UiMesh::Vertex),
