@@ -37,8 +37,8 @@ public:
     // Starts a run of unlit, two-sided quads, which lie about `place`.
     void beginQuads(const Material& material, vec3 place);
 
-    // The corners are in world space, and `area` is the part of the texture that the quad shows.
-    void addQuad(const Corners& corners, Color color, const Rect& area = {{0, 0}, {1, 1}});
+    // The quad's corners are in world space, and `area` is the part of the texture that it shows.
+    void addQuad(const Corners& quad, Color color, const Rect& area = {{0, 0}, {1, 1}});
 
     // A rectangle in the xy plane of a pose, which reads from the -z side.
     void addQuad(const Pose& pose, const Rect& rect, Color color, const Rect& area = {{0, 0}, {1, 1}});
