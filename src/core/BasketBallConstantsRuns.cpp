@@ -14,10 +14,6 @@
 namespace drovana {
 namespace {
 
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 bool isWithin(int value, int first, int last) {
     return value >= first && value <= last;
 }

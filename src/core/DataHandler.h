@@ -199,4 +199,9 @@ private:
     int ballMenuCall = 0;
 };
 
+// The data hub, for short.
+inline DataHandler& hub() {
+    return *DataHandler::instance;
+}
+
 } // namespace drovana

@@ -36,10 +36,6 @@ using SubMode = TrainingModeManager::TraingMode;
 
 constexpr float kRateCheckDelay = 1; // seconds
 
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 void moveOnTo(State state) {
     MenuManager::state = state;
     MenuManager::previousState = State::MAIN_MENU;

@@ -28,10 +28,6 @@ using Achievement = AchievementManager::AchievementNames;
 using GameMode = GameModeManager::GameMode;
 using State = MenuManager::MenuState;
 
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 void showRewardedVideo() {
     if (!AdController::instance) return;
     PluginCallBacksManager::rewardCurrentState = PluginCallBacksManager::AdRewardStates::ModeReward;

@@ -61,10 +61,6 @@ constexpr int kLongestMatch = 5;
 constexpr float kPercentPerPoint = 10;
 constexpr float kPercentPerOpponentQuickness = 12.85F;
 
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 TemplateName screenOfMode() {
     switch (GameModeManager::mode) {
         case GameMode::KNOCKOUT: return hub().Menu_SuddenDeathTournament;

@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kCoinsForLockedCountry = 50;
 
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 void placeBeside(Node& marker, const Node& lock, vec3 offset) {
     marker.setParent(lock.parent());
     marker.local.position = lock.local.position + offset;

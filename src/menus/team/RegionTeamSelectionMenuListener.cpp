@@ -20,10 +20,6 @@ constexpr float kOpeningHeaderDelay = 0.01F;
 constexpr float kChoiceHeaderDelay = 0.1F;
 constexpr float kLeavingDelay = 0.5F;
 
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 } // namespace
 
 void RegionTeamSelectionMenuListener::onCreate() {

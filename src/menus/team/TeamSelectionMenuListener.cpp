@@ -20,10 +20,6 @@ using GuideStep = TutorGuideMenuManager::TutorGuideState;
 
 constexpr const char* kFallbackTeam = "MVK";
 
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 bool ownsUniform(int number) {
     return BasketBallConstants::isItemUnlocked(
         BasketBallConstants::itemKey(BasketBallConstants::kits, number));

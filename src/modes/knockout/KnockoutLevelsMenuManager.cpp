@@ -15,10 +15,6 @@
 namespace drovana {
 namespace {
 
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 // Every win on the ladder raises the round too, so a stored one may lie beyond the final.
 void loadOrDrawOpponents() {
     BasketBallConstants::LoadKnockoutStaticVariablesValue();

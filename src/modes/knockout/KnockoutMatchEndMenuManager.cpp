@@ -18,10 +18,6 @@ namespace {
 
 constexpr const char* kRewardPrefix = "X ";
 
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 } // namespace
 
 void KnockoutMatchEndMenuManager::settle(MatchResult result) {

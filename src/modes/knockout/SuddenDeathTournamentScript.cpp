@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kStandIn = 0; // the team that takes the place of the player's own on the ladder
 
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 bool isRunBroken() {
     return hub().isSuddenMatchWinner != 1;
 }

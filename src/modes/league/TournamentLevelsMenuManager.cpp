@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kOwnMatchNumber = 10; // of the player's row, beyond those of the clubs
 
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 // A match that is left unfinished uses up its opponent, so the last ones may have to be return matches.
 tournamentTeam& nextOpponent() {
     std::vector<tournamentTeam>& teams = DataHandler::tournamentPlayingTeams;

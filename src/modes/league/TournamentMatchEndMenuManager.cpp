@@ -22,10 +22,6 @@ namespace {
 
 constexpr float kArrowDrop = 73; // units
 
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 std::vector<tournamentTeam>& table() {
     return DataHandler::tournamentPlayingTeams;
 }

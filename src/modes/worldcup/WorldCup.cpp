@@ -10,14 +10,6 @@
 #include "platform/Preferences.h"
 
 namespace drovana::worldcup {
-namespace {
-
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
-} // namespace
-
 bool areGroupsOver() {
     return hub().wcMatchNumber == hub().wcTotalMatches;
 }

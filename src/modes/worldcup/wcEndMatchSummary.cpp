@@ -33,10 +33,6 @@ constexpr std::array<SimulatedRound, 3> kSimulatedRounds{{
     {"Match:3", {{{Win, Win, Loss, Loss}, {Loss, Loss, Win, Win}}}},
 }};
 
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 standings::Points groupPoints() {
     return {hub().wcMatchWinPoints, hub().wcMatchDrawPoints, hub().wcMatchLosePoints};
 }

@@ -25,10 +25,6 @@ namespace {
 
 constexpr const char* kResetText = "Reset WorldCup";
 
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 // Best first.
 std::vector<tournamentTeam> tableOf(int group) {
     wcTournament tournament;

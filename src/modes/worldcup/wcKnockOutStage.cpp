@@ -19,10 +19,6 @@ using Groups = wcGroupStage;
 
 namespace {
 
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 void drawOnce(std::vector<tournamentTeam>& round, const std::vector<std::string>& names) {
     if (!round.empty()) return;
     for (int slot = 0; slot < std::ssize(names); ++slot) round.emplace_back(names[slot], 0, slot);

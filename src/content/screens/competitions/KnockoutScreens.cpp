@@ -25,10 +25,6 @@ constexpr float kLowestStep = 56;
 constexpr float kStepRise = 27;
 constexpr float kStepRadius = 8;
 
-const DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 PanelStyle stepIn(Color color) {
     PanelStyle style = tinted(color);
     style.radius = kStepRadius;

@@ -20,10 +20,6 @@ using namespace theme;
 
 namespace {
 
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 void addFixture(Builder parent, TournamentLevelsMenuManager& menu) {
     const Builder card = parent.card().grow().asColumn(12).padding({10, 14});
     card.spotlight(kBlue, kRadius);

@@ -22,10 +22,6 @@ using namespace theme;
 
 namespace {
 
-DataHandler& hub() {
-    return *DataHandler::instance;
-}
-
 // Of the match that is about to be booked.
 std::string occasion() {
     constexpr std::array kRounds{"quarter-final", "semi-final", "final"};
