@@ -24,8 +24,6 @@ protected:
         screen = instantiate("Menu_Versus");
     }
 
-    static DataHandler& hub() { return *DataHandler::instance; }
-
     Ref<Node> screen;
 };
 
