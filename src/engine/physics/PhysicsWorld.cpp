@@ -195,7 +195,8 @@ void PhysicsWorld::report(const Contact& contact, Hook solidHook, Hook triggerHo
 
     const Hook hook = first.isTrigger || second.isTrigger ? triggerHook : solidHook;
     const auto tell = [hook](const Node& listener, Collider& other) {
-        for (std::size_t i = 0; i < listener.components().size(); ++i) { // a hook may add components
+        // By index, because a hook may add components.
+        for (std::size_t i = 0; i < listener.components().size(); ++i) { // NOLINT(modernize-loop-convert)
             Component& component = *listener.components()[i];
             if (component.isRunning()) (component.*hook)(other);
         }
