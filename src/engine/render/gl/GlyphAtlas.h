@@ -21,7 +21,8 @@ public:
         float outline;
         float shift;
 
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const Key&) const =
+            default; // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
     };
 
     struct Glyph {

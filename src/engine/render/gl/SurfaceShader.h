@@ -23,7 +23,8 @@ public:
         bool cutout = false;
         bool reflected = false;
 
-        auto operator<=>(const Features&) const = default;
+        auto operator<=>(const Features&) const =
+            default; // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
     };
 
     struct Placement {
