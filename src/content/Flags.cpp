@@ -9,7 +9,8 @@ namespace drovana {
 std::vector<Sprite> allFlags() {
     const Sprite fallback = Assets::sprite("Flags/Default");
     std::vector<Sprite> flags = Assets::spritesIn("Flags");
-    std::ranges::stable_partition(flags, [&](const Sprite& flag) { return flag.name == fallback.name; });
+    std::stable_partition(flags.begin(), flags.end(),
+                          [&](const Sprite& flag) { return flag.name == fallback.name; });
     return flags;
 }
 
