@@ -284,6 +284,7 @@ public:
         require(size >= 0 && size <= std::ssize(items), "the list has fewer elements than it claims");
 
         std::vector<Record> records;
+        records.reserve(size);
         for (int i = 0; i < size; ++i) records.push_back(toRecord(follow<Instance>(items[i])));
         return records;
     }

@@ -22,6 +22,7 @@ public:
     // Each choice is as likely as its weight.
     const auto& oneOf(const auto& choices, const auto& weightOf) {
         std::vector<float> bounds;
+        bounds.reserve(std::size(choices));
         for (const auto& choice : choices) {
             bounds.push_back((bounds.empty() ? 0 : bounds.back()) + std::invoke(weightOf, choice));
         }
