@@ -110,7 +110,7 @@ void UiMesh::addVertex(vec2 point, const Sample& sample, float opacity) {
     const Color color = current.dimmed ? sample.color.mixedWith(kDimmedTone, kDimming) : sample.color;
     const float alpha = sample.color.a * opacity * current.opacity;
     const auto byte = [](float value) {
-        return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255));
     };
     vertices.push_back({current.toPixels(point),
                         sample.uv,

@@ -1,6 +1,7 @@
 #include "video/Video.h"
 
 #include <array>
+#include <cmath>
 
 #include <theora/theoraenc.h>
 
@@ -33,8 +34,8 @@ unsigned char sampleOf(const Drawing& picture, const Channel& channel, int x, in
         const auto byte = [pixel](unsigned shift) { return static_cast<float>(pixel >> shift & 0xFFU); };
         sum += channel.red * byte(16) + channel.green * byte(8) + channel.blue * byte(0);
     }
-    return static_cast<unsigned char>(sum / static_cast<float>(channel.span * channel.span) + channel.offset +
-                                      0.5F);
+    return static_cast<unsigned char>(
+        std::lround(sum / static_cast<float>(channel.span * channel.span) + channel.offset));
 }
 
 class Encoder {
