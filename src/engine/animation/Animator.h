@@ -37,8 +37,6 @@ public:
     // Starts the action whose conditions hold at this tick's animation step, if there is one.
     void trigger(std::string_view name) { pendingTrigger = name; }
 
-    bool isPlayingAction() const { return acting; }
-
     // The exit hook: called when an action has played to its end.
     std::function<void()> onStateExit;
 

@@ -30,11 +30,6 @@ public:
 
     void clear() { subscriptions.clear(); }
 
-    bool hasSubscribers() const {
-        return std::any_of(subscriptions.begin(), subscriptions.end(),
-                           [](const auto& s) { return !!s.listener; });
-    }
-
     // The event itself must outlive the call.
     void raise(Args... args) const {
         const std::vector<Subscription> present = subscriptions;
