@@ -32,10 +32,6 @@ public:
     static inline GameMode mode = GameMode::NONE;
     static inline const PerRun perRun{mode};
 
-    static bool isTrainingOrChallenges() {
-        return mode == GameMode::TRAINING || mode == GameMode::CHALLENGES;
-    }
-
     // Empty for any round but 0, 1 and 2.
     static std::string KnockoutMatchTitle(int matchNumber);
 
