@@ -1,8 +1,8 @@
 #include "engine/render/Particles.h"
 
 #include <cmath>
-#include <random>
 
+#include "engine/math/Random.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
@@ -15,16 +15,13 @@ constexpr float kFadeFrom = 0.55F; // of a particle's life
 // The same numbers whenever it is given the same seed.
 class Dice {
 public:
-    explicit Dice(std::uint32_t seed) : generator(seed * 2654435761U + 1) { generator.discard(2); }
+    explicit Dice(std::uint32_t seed) : sequence(seed) {}
 
-    float between(Particles::Span span) {
-        const float share = static_cast<float>(generator()) / static_cast<float>(std::minstd_rand::max());
-        return glm::mix(span.low, span.high, share);
-    }
+    float between(Particles::Span span) { return sequence.real(span.low, span.high); }
     vec3 inCube() { return {between({-1, 1}), between({-1, 1}), between({-1, 1})}; }
 
 private:
-    std::minstd_rand generator;
+    RandomSequence sequence;
 };
 
 void drawParticle(DrawList& list, const Particles::Burst& burst, vec3 origin, Dice dice, float time,
