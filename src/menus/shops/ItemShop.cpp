@@ -1,6 +1,7 @@
 #include "menus/shops/ItemShop.h"
 
 #include "core/BasketBallConstants.h"
+#include "core/DataHandler.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Label.h"
@@ -21,6 +22,10 @@ void ItemShop::onEnable() {
 // An offer can grant items while the shop shows.
 void ItemShop::onFrame() {
     refresh();
+}
+
+bool ItemShop::isBeforeMatch() {
+    return DataHandler::instance->mode != DataHandler::Mode::OFF;
 }
 
 bool ItemShop::owns(int item) const {

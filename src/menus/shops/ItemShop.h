@@ -49,6 +49,9 @@ public:
 
     void onkitClicked(int item);
 
+    // The shops were opened on the way to a match, and not from the main menu.
+    static bool isBeforeMatch();
+
 protected:
     static constexpr float kOfferDelay = 1; // seconds after a purchase
 

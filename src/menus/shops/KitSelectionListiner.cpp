@@ -7,13 +7,6 @@
 #include "platform/Log.h"
 
 namespace drovana {
-namespace {
-
-bool isBeforeMatch() {
-    return DataHandler::instance->mode != DataHandler::Mode::OFF;
-}
-
-} // namespace
 
 KitSelectionListiner::KitSelectionListiner() : ItemShop(BasketBallConstants::kits, "Player Uniform") {}
 

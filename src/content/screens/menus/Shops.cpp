@@ -69,10 +69,6 @@ constexpr ShopLook kKitShop{0, "Choose your kit", "kits/thumb", kKits, 5, 400, k
 constexpr ShopLook kStadiumShop{1, "Choose a stadium", "floors/thumb", kStadiums, 2, 580, kBlue};
 constexpr ShopLook kBallShop{2, "Choose a ball", "balls/thumb", kBalls, 4, 440, kTeal};
 
-bool isBeforeMatch() {
-    return DataHandler::instance->mode != DataHandler::Mode::OFF;
-}
-
 void addSteps(Builder footer, int current) {
     constexpr std::array kSteps{"Kit", "Stadium", "Ball"};
     const Builder steps = footer.row(10).size(kFit, 52).plate(kGlass).padding({22, 0});
@@ -131,7 +127,7 @@ Shop& addShop(Builder ui, const ShopLook& look, const char* nextText, Icon nextI
     const Frame screen = ui.screen(look.title);
     screen.back(ACTION(shop, back));
     screen.next(nextText, ACTION(shop, next), nextIcon);
-    if (look.step > 0 || isBeforeMatch()) addSteps(screen.footerLeft, look.step);
+    if (look.step > 0 || ItemShop::isBeforeMatch()) addSteps(screen.footerLeft, look.step);
 
     shop.preview = addPreview(screen.panel().width(look.previewWidth).padding(12), look);
     const Builder grid = screen.grid(look.columns, 12).justify(0);
@@ -155,7 +151,7 @@ void bindByNumber(ItemShop& shop) {
 }
 
 void buildKitShop(Builder ui) {
-    const bool goesOn = isBeforeMatch();
+    const bool goesOn = ItemShop::isBeforeMatch();
     bindByNumber(addShop<KitSelectionListiner>(ui, kKitShop, goesOn ? "Next" : "Done",
                                                goesOn ? Icon::Next : Icon::Check));
 }
