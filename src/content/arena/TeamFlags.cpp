@@ -71,14 +71,16 @@ void addFlagsOfTeam(Node& node, Breeze& breeze, MeshBuilder& poles, const Materi
         addCloth(cloth, place.side, along, tip, kWaved);
         bowl::addPanel(poles, place.side, {along - 0.05F, along}, {tip.depth, seat.height + 0.7F}, tip);
     }
-    for (int side = 0; side < bowl::kSides; side += 2) {
-        addCloth(cloth, side, -hand * kHungAside - kHung / 2, kHungTop, kHung);
-    }
     const float painted = -hand * 7.4F;
     bowl::addPanel(cloth, bowl::kFarSide, {painted - 0.9F, painted + 0.9F}, {-1.65F, 0.004F},
                    {-0.3F, 0.004F});
-
     node.add<Model>(cloth.build(), material).skin = breeze;
+
+    MeshBuilder hung;
+    for (int side = 0; side < bowl::kSides; side += 2) {
+        addCloth(hung, side, -hand * kHungAside - kHung / 2, kHungTop, kHung);
+    }
+    node.findNamed(kRoofFlags)->add<Model>(hung.build(), material).skin = breeze;
 }
 
 // Above the flags that hang from the roof.
@@ -105,11 +107,12 @@ void addTeamFlags(Node& scenery, bool hasVisitors) {
     flags.OppFlag = makeMaterial(*flags.ownFlag);
     const std::string& ownName = DataHandler::instance->mySelectedTeam;
 
+    Node& roof = node.addChild(kRoofFlags);
     MeshBuilder poles;
     addFlagsOfTeam(node, breeze, poles, flags.ownFlag, 1);
     addFlagsOfTeam(node, breeze, poles, hasVisitors ? flags.OppFlag : flags.ownFlag, -1);
-    addTeamName(node, ownName, 1);
-    addTeamName(node, hasVisitors ? ControllerScript::team2Name : ownName, -1);
+    addTeamName(roof, ownName, 1);
+    addTeamName(roof, hasVisitors ? ControllerScript::team2Name : ownName, -1);
     node.add<Model>(poles.build(), makeMaterial({.color = Color::hex(0xC8CEDC), .lit = false}));
 }
 

@@ -2,7 +2,9 @@
 
 #include "content/kit/Builder.h"
 #include "engine/Assets.h"
+#include "engine/scene/Node.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Panel.h"
 
 namespace drovana {
 
@@ -15,6 +17,33 @@ constexpr float kLip = raised(kBlue).lip;
 constexpr PanelStyle leaning(Color color, float radius) {
     return {.top = lighter(color, 0.12F), .bottom = darker(color, 0.08F), .radius = radius, .slant = kSlant};
 }
+
+// A button that cannot be pressed is drawn dimmed towards navy, which turns a bright face such as orange
+// muddy. This gives it a slate face of the same shape while it is out of use, so that it reads as off.
+class DisabledLook final : public Component {
+private:
+    void onLateFrame() override {
+        const auto* button = node().get<Button>();
+        auto* panel = node().get<Panel>();
+        if (!button || !panel || button->interactable != isShowingOff) return;
+        isShowingOff = !button->interactable;
+        if (isShowingOff) {
+            own = panel->style;
+            panel->style.top = kSlateTop;
+            panel->style.bottom = kSlateBottom;
+            panel->style.shadowColor = PanelStyle().shadowColor;
+        } else {
+            panel->style = own;
+        }
+    }
+
+    // Before the dimming, which makes them a cool grey-blue.
+    static constexpr Color kSlateTop = Color::hex(0xA3AECF);
+    static constexpr Color kSlateBottom = Color::hex(0x747E9E);
+
+    PanelStyle own;
+    bool isShowingOff = false;
+};
 
 } // namespace
 
@@ -128,6 +157,7 @@ Builder Builder::button(Icon icon, std::string text, Action action, Color color)
     const Builder button = child(text, {width, kButtonHeight}).asRow(12).padding({28, 0, 30, kLip});
     button.icon(icon, 26);
     button.heading(std::move(text), 36);
+    button.attach<DisabledLook>();
     return button.plate(raised(color)).onClick(std::move(action));
 }
 
@@ -136,6 +166,7 @@ Builder Builder::roundButton(Icon icon, Action action, Color color, float size) 
     PanelStyle style = raised(color, kRound);
     style.lip = kLip - 1;
     button.icon(icon, size * 0.42F);
+    button.attach<DisabledLook>();
     return button.plate(style).onClick(std::move(action));
 }
 

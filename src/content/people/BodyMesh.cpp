@@ -57,13 +57,15 @@ const Profile kHand{{{0.735F, 0, 0, 0.004F},
                      {0.95F, 0.027F, 0.033F},
                      {0.975F, 0, 0}},
                     2.6F};
+// The thigh ends just inside the shorts' hem, so that a knee drawn up shows the shorts' inside, not bare
+// skin.
 const Profile kLeg{{{0.15F, 0.042F, 0.048F},
                     {0.27F, 0.049F, 0.054F, -0.004F},
                     {0.42F, 0.07F, 0.079F, -0.018F},
                     {0.51F, 0.06F, 0.064F, -0.002F},
                     {0.56F, 0.063F, 0.068F, 0.006F},
                     {0.62F, 0.071F, 0.076F, 0.006F},
-                    {0.78F, 0.092F, 0.098F, 0.008F}}};
+                    {0.71F, 0.082F, 0.088F, 0.007F}}};
 const Profile kShoe{{{-0.002F, 0, 0, 0.055F},
                      {0, 0.062F, 0.158F, 0.058F},
                      {0.032F, 0.065F, 0.162F, 0.058F},

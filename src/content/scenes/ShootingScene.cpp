@@ -6,6 +6,7 @@
 #include "content/arena/Props.h"
 #include "content/arena/Scenery.h"
 #include "content/arena/Solids.h"
+#include "content/arena/TeamFlags.h"
 #include "content/kit/Theme.h"
 #include "content/people/Athlete.h"
 #include "content/people/Looks.h"
@@ -37,6 +38,10 @@ constexpr float kEnd = 1;
 // end of the scoring window lands on the rim, and one from further out glances off or passes by.
 constexpr float kBallMass = 2.7F;
 constexpr float kBallSpin = 9; // radians a second
+
+// The shooter's camera looks up the court at the shot's arc, which would leave the flags hung from the roof
+// cut by the top of the picture. They hang this much higher here, clear of it and still under the roof.
+constexpr float kRoofFlagsRaise = 3.5F; // metres
 
 // The same from every spot, so that a shot strays alike from all of them.
 constexpr float kFlightTime = 1.15F; // seconds
@@ -142,7 +147,9 @@ void buildShootingScene() {
     addFloorAndWalls();
     addStanchion(kEnd);
     addBasket(kEnd).add<Ring_Shooting>();
-    buildScenery(/*hasVisitors=*/false).followBall(game.ball->node());
+    const Scenery scenery = buildScenery(/*hasVisitors=*/false);
+    scenery.followBall(game.ball->node());
+    scenery.root->findNamed(kRoofFlags)->local.position.y += kRoofFlagsRaise;
     addCrowdSounds();
 }
 

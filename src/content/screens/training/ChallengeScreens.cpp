@@ -16,18 +16,28 @@ namespace {
 
 using Type = ChallengeScript::ChallegeType;
 
-Sprite pictureOf(Type type) {
+// The tutorial scene that shows a kind of challenge.
+std::string sceneOf(Type type) {
     switch (type) {
         case Type::DUNK:
-        case Type::STEALANDDUNK: return Assets::sprite("menus/tutorial_dunk");
+        case Type::STEALANDDUNK: return "dunk";
         case Type::STEAL:
         case Type::STEALANDSHOOT:
-        case Type::BLOCK: return Assets::sprite("menus/tutorial_defend");
+        case Type::BLOCK: return "defend";
         case Type::PASSING:
         case Type::PASSANDSHOOT:
-        case Type::PASSANDDUNK: return Assets::sprite("menus/tutorial_pass");
-        default: return Assets::sprite("menus/tutorial_shoot");
+        case Type::PASSANDDUNK: return "pass";
+        default: return "shoot";
     }
+}
+
+Sprite pictureOf(Type type) {
+    return Assets::sprite("menus/tutorial_" + sceneOf(type));
+}
+
+// The same scene framed for a card, whole from the player to the hoop.
+Sprite cardPictureOf(Type type) {
+    return Assets::sprite("menus/card_" + sceneOf(type));
 }
 
 // Fills in what the coach leaves to the objective panel.
@@ -54,7 +64,7 @@ void addChallengeCard(Builder grid, ChallengesSelector& list, Ref<ChallengeMatch
     const int number = challenge->ChallengeNumber();
     const Builder card =
         grid.card(ACTION(list, OnClick_Challenge, challenge)).named(toText(number)).asColumn(6);
-    card.picture(pictureOf(challenge->ChallengeType())).grow().cover().rounded(10);
+    card.picture(cardPictureOf(challenge->ChallengeType())).grow().cover().rounded(10);
     card.heading(ChallengeScript::headerOf(challenge->ChallengeType()), 32);
     card.badge(toText(number + 1), number == next ? kOrange : kBlue).floating().at(kTopLeft, {10, 10});
     if (number < next) card.mark(Icon::Check, kGreen).floating().at(kTopRight, {-10, 10});
