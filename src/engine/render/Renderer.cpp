@@ -77,6 +77,9 @@ void Renderer::draw(ivec2 size) {
     } else {
         drawScene(size);
     }
+    // Sent on now, so that a rasteriser on the processor shades the scene on its own threads while this
+    // thread lays out and sends the interface.
+    glFlush();
     parts->ui.paint(size);
 
     parts->scene.sweep();
