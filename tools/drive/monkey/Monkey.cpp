@@ -203,6 +203,7 @@ void Monkey::changeConnection() {
 void Monkey::restart() {
     earlierTicks += driver.ticks();
     driver.restart([this] { folder.prepareForStart(); });
+    watchdog.restarted();
 }
 
 void Monkey::takePicture() {

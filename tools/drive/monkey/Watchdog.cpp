@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/BasketBallConstants.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -14,6 +15,7 @@
 #include "match/InGameState.h"
 #include "match/Sphere.h"
 #include "match/Tags.h"
+#include "platform/Preferences.h"
 
 namespace drovana {
 namespace {
@@ -51,10 +53,18 @@ void Watchdog::hear(const std::string& line) {
 void Watchdog::check(std::int64_t tick) {
     names.insert(sceneName());
     require(complaint.empty(), complaint);
-    require(BasketBallConstants::getCoins() >= 0, "the coins are negative");
+    checkCoins();
     require(World::current().nodes().size() < kMostNodes, "objects are piling up");
     checkScreens(tick);
     checkMatch(tick);
+}
+
+// A spoilt file may hold negative coins, but the game must neither use them nor store any of its own.
+void Watchdog::checkCoins() {
+    const int stored = Preferences::getInt("COINS_KEY");
+    if (!coinsAtStart) coinsAtStart = stored;
+    require(BasketBallConstants::getCoins() >= 0 && (stored >= 0 || stored == *coinsAtStart),
+            "the coins are negative");
 }
 
 void Watchdog::checkScreens(std::int64_t tick) {
@@ -69,7 +79,9 @@ void Watchdog::checkScreens(std::int64_t tick) {
     }
     require(fullScreens <= 1, "two screens are stacked");
 
-    const bool isUnexplained = fullScreens == 0 && dialogs.empty() && !World::current().isSuspended();
+    // A finger that rests on a button holds it until it is lifted, and a paused game waits for that click.
+    const bool isUnexplained =
+        fullScreens == 0 && dialogs.empty() && !World::current().isSuspended() && Input::fingers().empty();
     require(!frozen.outlasts(Time::scale() == 0 && isUnexplained, tick, kLongestFreeze), "time stands still");
 }
 
