@@ -1,5 +1,6 @@
 #include "drive/monkey/Watchdog.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -23,12 +24,19 @@ namespace {
 constexpr int kLongestFreeze = 5; // seconds
 constexpr int kLongestStall = 60; // seconds
 constexpr std::size_t kMostNodes = 10'000;
+constexpr int kSmallestWindow = 100; // pixels across
 
 constexpr std::array kComplaints{"There is no template", "There is no animation clip",
                                  "A scene that does not exist", "The preference "};
 
 // These only cover what lies under them for a while.
 constexpr std::array<std::string_view, 1> kCovers{"Menu_Loading"};
+
+// A window of a few pixels shows no button that a player could touch to go on.
+bool showsButtons() {
+    const ivec2 window = Input::screenSize();
+    return std::min(window.x, window.y) >= kSmallestWindow;
+}
 
 void require(bool holds, const std::string& fault) {
     if (!holds) throw GameFault(fault);
@@ -80,18 +88,20 @@ void Watchdog::checkScreens(std::int64_t tick) {
     require(fullScreens <= 1, "two screens are stacked");
 
     // A finger that rests on a button holds it until it is lifted, and a paused game waits for that click.
-    const bool isUnexplained =
-        fullScreens == 0 && dialogs.empty() && !World::current().isSuspended() && Input::fingers().empty();
+    const bool isUnexplained = fullScreens == 0 && dialogs.empty() && !World::current().isSuspended() &&
+                               Input::fingers().empty() && showsButtons();
     require(!frozen.outlasts(Time::scale() == 0 && isUnexplained, tick, kLongestFreeze), "time stands still");
 }
 
 void Watchdog::checkMatch(std::int64_t tick) {
     using enum InGameState::GameState;
     const InGameState* match = findWithTag<InGameState>(tags::kMainCamera);
-    const bool runs = match && Time::scale() > 0 && !World::current().isSuspended();
+    const bool runs = match && Time::scale() > 0 && !World::current().isSuspended() && showsButtons();
     const bool isBetweenPlays =
         runs && match->state != PLAYING && match->state != THROW_IN_CHASING && match->state != GAMEOVER;
-    require(!stalled.outlasts(isBetweenPlays, tick, kLongestStall), "play does not resume");
+    require(
+        !stalled.outlasts(isBetweenPlays, tick, kLongestStall),
+        fmt::format("play does not resume from state {}", static_cast<int>(match ? match->state : PLAYING)));
     require(!match || std::isfinite(glm::length(match->sphere->node().position())), "the ball is nowhere");
 }
 
