@@ -78,18 +78,20 @@ void Watchdog::checkCoins() {
 void Watchdog::checkScreens(std::int64_t tick) {
     std::set<std::string> dialogs;
     int fullScreens = 0;
+    bool hasOverlay = false; // such as the time-out that waits for the player's return
     for (const Canvas* canvas : Interface::current().canvases()) {
         const std::string& name = canvas->node().templateName();
         if (name.empty()) continue;
         names.insert(name);
         if (canvas->layer == Layer::Screen && std::ranges::count(kCovers, name) == 0) ++fullScreens;
         if (canvas->layer == Layer::Dialog) require(dialogs.insert(name).second, name + " is open twice");
+        hasOverlay |= canvas->layer == Layer::Overlay;
     }
     require(fullScreens <= 1, "two screens are stacked");
 
     // A finger that rests on a button holds it until it is lifted, and a paused game waits for that click.
-    const bool isUnexplained = fullScreens == 0 && dialogs.empty() && !World::current().isSuspended() &&
-                               Input::fingers().empty() && showsButtons();
+    const bool isUnexplained = fullScreens == 0 && dialogs.empty() && !hasOverlay &&
+                               !World::current().isSuspended() && Input::fingers().empty() && showsButtons();
     require(!frozen.outlasts(Time::scale() == 0 && isUnexplained, tick, kLongestFreeze), "time stands still");
 }
 
