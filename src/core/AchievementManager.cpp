@@ -26,8 +26,8 @@ void AchievementManager::unlockOnce(AchievementNames achievementName) {
 
 void AchievementManager::UnlockAchievement(AchievementNames achievementName) {
     const Preferences::Transaction transaction;
-    SavePlayerLevel(getPlayerLevel() + 1);
-    SaveNumberOfAchivementsUnlocked(getTotalNumberOfAchievementsUnlocked() + 1);
+    SavePlayerLevel(Preferences::nextCount("playerLevel", 1));
+    SaveNumberOfAchivementsUnlocked(Preferences::nextCount("NumberOfUnlockedAchievements"));
     Preferences::setInt(keyOf(achievementName), 1);
     unannounced.push_back(achievementName);
     Log::info("UNLOCK ACHIEVEMENT  {}", keyOf(achievementName));

@@ -1,5 +1,7 @@
 #include "core/BasketBallConstants.h"
 
+#include <algorithm>
+
 #include "core/ControllerScript.h"
 #include "core/DataHandler.h"
 #include "engine/text/Format.h"
@@ -43,7 +45,8 @@ std::string watchedAdsKey(std::string_view itemName) {
 } // namespace
 
 int BasketBallConstants::getCoins() {
-    return Preferences::getInt("COINS_KEY", kStartingCoins);
+    // A damaged file may hold any number.
+    return std::max(Preferences::getInt("COINS_KEY", kStartingCoins), 0);
 }
 
 void BasketBallConstants::updateCoins(int coins) {
@@ -162,7 +165,7 @@ void BasketBallConstants::setPerformance() {
 
 void BasketBallConstants::getPerformance() {
     DataHandler::instance->PLAYER_PERFORMANCE_VALUE =
-        Preferences::getFloat("Performance", kDefaultPerformance);
+        std::clamp(Preferences::getFloat("Performance", kDefaultPerformance), 0.0F, 1.0F);
 }
 
 void BasketBallConstants::updateBestScore(int score) {

@@ -170,7 +170,7 @@ void ControllerScript::recordMatchResult(int ownScore, int opponentScore) {
     using enum AchievementManager::AchievementNames;
     const Preferences::Transaction transaction;
     const bool won = ownScore > opponentScore;
-    const int streak = won ? Preferences::getInt("WinStreak") + 1 : 0;
+    const int streak = won ? Preferences::nextCount("WinStreak") : 0;
 
     recordAMatchComplete();
     if (won) recordAMatchWon();
@@ -182,7 +182,7 @@ void ControllerScript::recordMatchResult(int ownScore, int opponentScore) {
 }
 
 void ControllerScript::recordAMatchWon() {
-    Preferences::saveInt("MatchedWon", totalNumberOfMatchesWon() + 1);
+    Preferences::saveInt("MatchedWon", Preferences::nextCount("MatchedWon"));
 }
 
 int ControllerScript::totalNumberOfMatchesWon() {
@@ -190,7 +190,7 @@ int ControllerScript::totalNumberOfMatchesWon() {
 }
 
 void ControllerScript::recordAMatchComplete() {
-    Preferences::saveInt("MatchedPlayed", totalNumberOfMatchesPlayed() + 1);
+    Preferences::saveInt("MatchedPlayed", Preferences::nextCount("MatchedPlayed"));
 }
 
 int ControllerScript::totalNumberOfMatchesPlayed() {

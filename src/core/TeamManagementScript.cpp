@@ -1,5 +1,7 @@
 #include "core/TeamManagementScript.h"
 
+#include <algorithm>
+
 #include "core/BasketBallConstants.h"
 #include "core/DataHandler.h"
 #include "platform/Preferences.h"
@@ -7,8 +9,8 @@
 namespace drovana {
 namespace {
 
-constexpr float kAccuracyPerPerformance = 100;
-constexpr float kQuicknessPerPerformance = 10;
+constexpr float kAccuracyPerPerformance = 100; // which is also the most accuracy there is
+constexpr float kQuicknessPerPerformance = 10; // and the most quickness
 constexpr int kDefaultDunks = 3;
 constexpr float kTrainingAccuracy = 90;
 constexpr float kTrainingQuickness = 5;
@@ -21,18 +23,21 @@ float storedPerformance() {
 } // namespace
 
 float TeamManagementScript::getMyTeamAccuracy() {
-    PLAYER_ACCURACY_VALUE = Preferences::getFloat("Accuracy", storedPerformance() * kAccuracyPerPerformance);
+    PLAYER_ACCURACY_VALUE =
+        std::clamp(Preferences::getFloat("Accuracy", storedPerformance() * kAccuracyPerPerformance), 0.0F,
+                   kAccuracyPerPerformance);
     return PLAYER_ACCURACY_VALUE;
 }
 
 float TeamManagementScript::getMyTeamQuickness() {
     PLAYER_QUICKNESS_VALUE =
-        Preferences::getFloat("Quickness", storedPerformance() * kQuicknessPerPerformance);
+        std::clamp(Preferences::getFloat("Quickness", storedPerformance() * kQuicknessPerPerformance), 0.0F,
+                   kQuicknessPerPerformance);
     return PLAYER_QUICKNESS_VALUE;
 }
 
 int TeamManagementScript::getMyTeamDunks() {
-    PLAYER_DUNKS = Preferences::getInt("MyDunks", kDefaultDunks);
+    PLAYER_DUNKS = std::clamp(Preferences::getInt("MyDunks", kDefaultDunks), 0, kMostDunks);
     return PLAYER_DUNKS;
 }
 

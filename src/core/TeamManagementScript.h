@@ -42,7 +42,11 @@ public:
                                       PLAYER_QUICKNESS_VALUE,
                                       PLAYER_DUNKS};
 
-    // Accuracy and quickness follow the squad's performance until a value of their own has been stored.
+    // As many as the upgrades give.
+    static constexpr int kMostDunks = 11;
+
+    // Accuracy and quickness follow the squad's performance until a value of their own has been stored. A
+    // stored value outside what play and the upgrades can give reads as the nearest that they can.
     static float getMyTeamAccuracy();
     static float getMyTeamQuickness();
     static int getMyTeamDunks();

@@ -84,6 +84,9 @@ void redirectUnlessResting(const Roster& team, State state) {
 } // namespace
 
 void InGameState::onCreate() {
+    // A restarted match plays on behind the loading screen, where a dialog that it opened can still stop the
+    // time, and is gone with the old scene before it can start it again.
+    Time::setScale(1);
     SoundManager::instance->stopAllEffects();
     ballposition = sphere->node().position();
     timeToKickOff = kKickOffDelay;

@@ -38,6 +38,9 @@ public:
         return getInt(key, fallback ? 1 : 0) == 1;
     }
 
+    // The stored count with one added, which stays at the largest int once there.
+    static int nextCount(std::string_view key, int fallback = 0);
+
     static bool has(std::string_view key) { return find(key) != nullptr; }
     static const Value* find(std::string_view key);
 

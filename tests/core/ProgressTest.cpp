@@ -1,4 +1,6 @@
+#include <limits>
 #include <set>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -75,6 +77,37 @@ TEST_F(ProgressTest, StrengthFollowsPerformanceUntilItIsStored) {
     TeamManagementScript::setMyTeamAccuracy(55);
     EXPECT_FLOAT_EQ(TeamManagementScript::getMyTeamAccuracy(), 55);
     EXPECT_FLOAT_EQ(TeamManagementScript::getMyTeamQuickness(), 8);
+}
+
+// Whatever a damaged or edited file holds: no negative purse, no price that pays the buyer, no count that
+// overflows.
+TEST_F(ProgressTest, StoredValuesThatPlayCannotGiveReadAsTheNearestThatItCan) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (const auto& [key, stored, read] : {std::tuple("COINS_KEY", -1000, 0),
+                                            {"MyDunks", -5, 0},
+                                            {"MyDunks", kMost, TeamManagementScript::kMostDunks}}) {
+        Preferences::setInt(key, stored);
+        EXPECT_EQ(key == std::string_view("COINS_KEY") ? Progress::getCoins()
+                                                       : TeamManagementScript::getMyTeamDunks(),
+                  read)
+            << key << " " << stored;
+    }
+    for (const float stored : {-1e9F, 3e38F}) {
+        Preferences::setFloat("Accuracy", stored);
+        Preferences::setFloat("Quickness", stored);
+        Preferences::setFloat("Performance", stored);
+        const float share = stored < 0 ? 0 : 1;
+        EXPECT_FLOAT_EQ(TeamManagementScript::getMyTeamAccuracy(), 100 * share);
+        EXPECT_FLOAT_EQ(TeamManagementScript::getMyTeamQuickness(), 10 * share);
+        Progress::getPerformance();
+        EXPECT_FLOAT_EQ(hub().PLAYER_PERFORMANCE_VALUE, share);
+    }
+
+    Preferences::setInt("MatchedPlayed", kMost);
+    Preferences::setInt("WinStreak", kMost);
+    ControllerScript::recordMatchResult(4, 2);
+    EXPECT_EQ(ControllerScript::totalNumberOfMatchesPlayed(), kMost);
+    EXPECT_EQ(Preferences::getInt("WinStreak"), kMost);
 }
 
 TEST_F(ProgressTest, ResultsAreCountedAndUnlockEachAchievementOnce) {

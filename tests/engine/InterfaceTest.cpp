@@ -24,8 +24,12 @@ protected:
         return {name, [this, name] { heard.push_back(name); }};
     }
 
+    // Started, and so ready for a finger.
     Builder holdButton(Builder parent) {
-        return parent.stack().size(100, 100).onClick(note("click")).onHold(note("press"), note("release"));
+        const Builder button =
+            parent.stack().size(100, 100).onClick(note("click")).onHold(note("press"), note("release"));
+        tick();
+        return button;
     }
 
     static void report(int finger, Phase phase, vec2 pixel) {
@@ -163,6 +167,21 @@ TEST_F(InterfaceTest, TheSurveyLeavesOutTextsThatADialogHides) {
                 ElementsAre(Field(&SurveyedText::text, "beside"), Field(&SurveyedText::text, "in front")));
 }
 
+// Its handler may need what the screen's components set up when they start. A full-screen ad suspends the
+// world, so that nothing starts, and must still be closed.
+TEST_F(InterfaceTest, ANewButtonWaitsForItsStartUnlessTheWorldIsSuspended) {
+    canvas().stack().onClick(note("click"));
+    tap(middle);
+    EXPECT_THAT(heard, IsEmpty());
+    tap(middle);
+    EXPECT_THAT(heard, ElementsAre("click"));
+
+    World::current().suspend();
+    canvas(Layer::Dialog).stack().onClick(note("ad"));
+    tap(middle);
+    EXPECT_THAT(heard, ElementsAre("click", "ad"));
+}
+
 TEST_F(InterfaceTest, TwoFingersCannotLeaveAScreenTwice) {
     const Builder row = canvas().row();
     const Action leave{"leave", [&] {
@@ -171,6 +190,7 @@ TEST_F(InterfaceTest, TwoFingersCannotLeaveAScreenTwice) {
                        }};
     row.stack().onClick(leave);
     row.stack().onClick(leave);
+    tick();
 
     for (const Phase phase : {Phase::Down, Phase::Up}) {
         report(1, phase, {100, 100});

@@ -27,7 +27,7 @@ TEST_F(AchievementScreensTest, TheBarFillsByHalfAPercentAFrameUpToTheShareOfWins
     Preferences::setInt("MatchedPlayed", 8);
     Preferences::setInt("MatchedWon", 4);
     driver.open(screens::kAchievements);
-    driver.step(99);
+    driver.step(98); // and the frame in which it opened
     EXPECT_TRUE(isShowing("49%"));
     driver.step(60);
     EXPECT_TRUE(isShowing("50%"));

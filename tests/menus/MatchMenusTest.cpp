@@ -4,6 +4,7 @@
 #include "engine/ui/Picture.h"
 #include "match/hud/ScorerTimeHUD.h"
 #include "menus/match/SummaryMenuManager.h"
+#include "services/rating/PluginCallbacksTest.h"
 #include "support/MatchTest.h"
 
 namespace drovana {
@@ -35,6 +36,19 @@ TEST_F(MatchMenus, AQuickMatchRestartsEvenDuringACelebration) {
     ASSERT_TRUE(press("RestartButtonClicked"));
     ASSERT_TRUE(eventually([&] { return !match; }));
     EXPECT_EQ(sceneName(), scenes::kArena);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+// As a basket scored behind the loading screen asks for a rating.
+TEST_F(MatchMenus, ADialogThatPausesTheOldMatchDuringARestartDoesNotPauseTheNewOne) {
+    startMatch(GameMode::QUICK_MATCH);
+    ASSERT_TRUE(press("onPause"));
+    ASSERT_TRUE(press("RestartButtonClicked"));
+    instantiate(PluginCallbacksTest::kRateDialog);
+    driver.step();
+    ASSERT_EQ(Time::scale(), 0);
+    ASSERT_TRUE(eventually([&] { return !match; }));
+    driver.step();
     EXPECT_EQ(Time::scale(), 1);
 }
 

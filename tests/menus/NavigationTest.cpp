@@ -102,6 +102,19 @@ TEST_F(NavigationTest, SettingsOverTheMainMenuLeaveExactlyOneScreen) {
     EXPECT_THAT(driver.screens(), ElementsAre("Menu_RegionTeamSelection", "Menu_Header"));
 }
 
+TEST_F(NavigationTest, TwoFingersOnAScreenButtonAndTheSettingsOpenOneScreen) {
+    const auto kitShop = driver.findButton("kitSelectionMenu");
+    const auto settings = driver.findButton("SettingsButtonClicked");
+    ASSERT_TRUE(kitShop && settings);
+    for (const Touch::Phase phase : {Touch::Phase::Down, Touch::Phase::Up}) {
+        driver.touch({0, phase, kitShop->rect.centre()});
+        driver.touch({1, phase, settings->rect.centre()});
+        driver.step();
+    }
+    driver.step();
+    EXPECT_THAT(driver.screens(), ElementsAre("Menu_KitSelection", "Menu_Header"));
+}
+
 TEST_F(NavigationTest, AResetEndsOnlyTheRunThatWasConfirmed) {
     BasketBallConstants::unlockKnockout();
     BasketBallConstants::unLockTournament();

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -101,6 +102,17 @@ TEST_F(SquadTest, TheFirstThreeUnfitPlayersCanBeReplacedAndTheStartersSetThePerf
     EXPECT_TRUE(isShowing("45.25%"));
     EXPECT_FLOAT_EQ(Preferences::getFloat("Performance"), 0.54F);
     EXPECT_EQ(faults(), "");
+}
+
+TEST_F(SquadTest, SkillsThatADamagedFileHoldsReadAsTheNearestPercentage) {
+    Players players = playersWith({60, 60, 60, 60, 60, 60, 60, 60, 60, 60});
+    players[0].Physical = std::numeric_limits<float>::quiet_NaN();
+    players[1].Aggression = std::numeric_limits<float>::max();
+    players[1].Dribling = std::numeric_limits<float>::lowest();
+    openLineUp(players);
+    EXPECT_FLOAT_EQ(squad::averageSkill(stored()[0]), 45);
+    EXPECT_FLOAT_EQ(squad::averageSkill(stored()[1]), 55);
+    EXPECT_FLOAT_EQ(Preferences::getFloat("Performance"), 0.56F);
 }
 
 TEST_F(SquadTest, AMatchTiresTheStartersOnce) {

@@ -157,6 +157,7 @@ bool Driver::open(std::string_view screen) {
     step();
     if (source->prepareSample) source->prepareSample();
     if (screen != kHeaderBar || !isOpen(kHeaderBar)) instantiate(screen);
+    step(); // as a player sees it, started
     return true;
 }
 

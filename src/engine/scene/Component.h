@@ -24,6 +24,9 @@ public:
     // Enabled, on an active node, and created.
     bool isRunning() const { return running; }
 
+    // Its onStart has run.
+    bool hasStarted() const { return started; }
+
     // Runs a routine up to its first wait. It ends when this node is deactivated or destroyed.
     void run(Routine routine);
     void stopRoutines();

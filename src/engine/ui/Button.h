@@ -18,7 +18,8 @@ public:
     // Off for a button that is a whole area of the screen.
     bool movesWhenPressed = true;
 
-    // Shown and interactable, on a screen that is not about to close.
+    // Shown and interactable, on a screen that is not about to close. A screen that has just opened takes no
+    // touch until its components have started, so no handler runs before the references it needs are set.
     bool isAvailable() const;
 
     bool isPressed() const { return pressed; }

@@ -13,6 +13,15 @@
 #include "platform/services/Links.h"
 
 namespace drovana {
+namespace {
+
+// The settings open over the main menu only, and not over one that a touch in this same tick has closed.
+bool isOverMainMenu() {
+    const Node* mainMenu = findWithTag(MainMenuListener::kTag);
+    return mainMenu && !mainMenu->isBeingDestroyed();
+}
+
+} // namespace
 
 void HeaderBarListener::refresh() {
     if (auto* header = findWithTag<HeaderBarListener>(kTag)) header->updateTeam();
@@ -27,7 +36,7 @@ void HeaderBarListener::onStart() {
 }
 
 void HeaderBarListener::onFrame() {
-    settingBtn->node().setActive(findWithTag(MainMenuListener::kTag) != nullptr);
+    settingBtn->node().setActive(isOverMainMenu());
 }
 
 void HeaderBarListener::Starter() {
@@ -45,7 +54,7 @@ void HeaderBarListener::updateTeam() {
 
 // The bar lies above the settings too, so its button can be pressed again while they are open.
 void HeaderBarListener::SettingsButtonClicked() {
-    if (!findWithTag(MainMenuListener::kTag) || settings) return;
+    if (!isOverMainMenu() || settings) return;
     settings = instantiate(DataHandler::instance->Menu_Settings);
     TutorGuideMenuManager::moveTo(TutorGuideMenuManager::TutorGuideState::CHANGE_TEAM);
 }

@@ -1,6 +1,7 @@
 #include "menus/squad/PlayerLineUpManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/BasketBallConstants.h"
 #include "core/ControllerScript.h"
@@ -68,6 +69,13 @@ void PlayerLineUpManager::onCreate() {
 void PlayerLineUpManager::loadPlayerList() {
     PlayerListStorage::plistLoad();
     auto& stored = DataHandler::instance->teamPlayerList;
+    // A damaged file may hold any number, or none, as a skill.
+    for (TeamManagement& player : stored) {
+        for (const auto skill : squad::kSkills) {
+            float& value = player.*skill;
+            value = std::isfinite(value) ? std::clamp(value, 0.0F, squad::kFullSkill) : 0;
+        }
+    }
     while (stored.size() < squad::kSize) stored.push_back(nextSigning(stored));
 }
 

@@ -24,7 +24,6 @@ constexpr float kAccuracyLimit = 95;
 constexpr float kQuicknessStep = 0.2F;
 constexpr float kQuicknessLimit = 7;
 constexpr float kPercentPerQuickness = 12.85F;
-constexpr int kMostDunks = 11;
 constexpr int kCoinsPerDunk = 20;
 constexpr float kPreviewStep = 0.05F; // of a percentage bar
 constexpr float kGuideDelay = 1;      // seconds
@@ -71,10 +70,10 @@ struct TeamUpgradationMenu::Offer {
         const int dunks = Team::getMyTeamDunks();
         return {.name = "Gain Dunks",
                 .value = toText(dunks),
-                .share = static_cast<float>(dunks) / kMostDunks,
-                .nextShare = static_cast<float>(dunks + 1) / kMostDunks,
+                .share = static_cast<float>(dunks) / Team::kMostDunks,
+                .nextShare = static_cast<float>(dunks + 1) / Team::kMostDunks,
                 .price = dunks * kCoinsPerDunk,
-                .isOpen = dunks < kMostDunks,
+                .isOpen = dunks < Team::kMostDunks,
                 .deliver = [=] { Team::setMyTeamDunks(dunks + 1); },
                 .advanceGuide = changeState2};
     }

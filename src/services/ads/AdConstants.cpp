@@ -55,7 +55,7 @@ bool AdConstants::shouldDisplayCPMenu() {
 }
 
 void AdConstants::CountGameSession() {
-    Preferences::setInt(kSessionKey, Preferences::getInt(kSessionKey, 0) + 1);
+    Preferences::setInt(kSessionKey, Preferences::nextCount(kSessionKey));
 }
 
 bool AdConstants::CanShowFirstAppOpen() {

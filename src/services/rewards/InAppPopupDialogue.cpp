@@ -1,5 +1,8 @@
 #include "services/rewards/InAppPopupDialogue.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/BasketBallConstants.h"
 #include "core/DataHandler.h"
 #include "engine/scene/Scene.h"
@@ -148,7 +151,8 @@ void InAppPopupDialogue::OnClick_DebugChange() {
 // The count is never reset, so each further video grants the bundle again.
 void InAppPopupDialogue::GiveItemReward() {
     const InAppDataCollection& record = offeredBundle();
-    const int count = record.adCount() + 1;
+    // A spoilt file may hold the largest count there is.
+    const int count = std::min(record.adCount(), std::numeric_limits<int>::max() - 1) + 1;
     record.SetAdCount(count);
     uiElement.watchedAds->text = toText(count);
     if (count < record.InAppTotalRequiredAds) return;

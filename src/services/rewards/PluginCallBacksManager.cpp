@@ -24,7 +24,7 @@ constexpr int kCoinsPerVideo = 100;
 } // namespace
 
 void PluginCallBacksManager::onCreate() {
-    Preferences::saveInt(kSessionKey, Preferences::getInt(kSessionKey, kSessionBeforeFirst) + 1);
+    Preferences::saveInt(kSessionKey, Preferences::nextCount(kSessionKey, kSessionBeforeFirst));
     Instance = this;
 }
 

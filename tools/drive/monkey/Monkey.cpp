@@ -90,7 +90,9 @@ void Monkey::chooseMood() {
 }
 
 std::string Monkey::describeScreen() const {
-    std::string text = fmt::format(" {}, time scale {}:", sceneName(), Time::scale());
+    const ivec2 size = Input::screenSize();
+    std::string text =
+        fmt::format(" {}, {} x {}, time scale {}:", sceneName(), size.x, size.y, Time::scale());
     for (const std::string& screen : driver.screens()) text += " " + screen;
     return text;
 }
@@ -203,6 +205,7 @@ void Monkey::changeConnection() {
 void Monkey::restart() {
     earlierTicks += driver.ticks();
     driver.restart([this] { folder.prepareForStart(); });
+    watchdog.restarted();
 }
 
 void Monkey::takePicture() {

@@ -22,6 +22,9 @@ public:
     // Throws GameFault.
     void check(std::int64_t tick);
 
+    // The game has been closed, and its data folder may have been spoilt meanwhile.
+    void restarted() { coinsAtStart.reset(); }
+
     // Of scenes and screens.
     const std::set<std::string>& reached() const { return names; }
 
@@ -36,12 +39,14 @@ private:
     void hear(const std::string& line);
     void checkScreens(std::int64_t tick);
     void checkMatch(std::int64_t tick);
+    void checkCoins();
 
     LogListener listener;
     std::string complaint; // from the log
     std::set<std::string> names;
     Spell frozen;
     Spell stalled;
+    std::optional<int> coinsAtStart; // as stored, which the game reads as none when they are negative
 };
 
 } // namespace drovana

@@ -9,10 +9,11 @@
 #include "drive/monkey/Monkey.h"
 #include "platform/Log.h"
 
-// The sanitizers end in abort(), so that their reports too are followed by the way to repeat them.
+// The sanitizers end in abort(), so that their reports too are followed by the way to repeat them. Memory
+// that nothing can reach any more when the program ends is a fault as well.
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
 extern "C" const char* __asan_default_options() {
-    return "abort_on_error=1";
+    return "abort_on_error=1:detect_leaks=1";
 }
 extern "C" const char* __ubsan_default_options() {
     return "abort_on_error=1:print_stacktrace=1";
