@@ -91,11 +91,6 @@ std::string Preferences::getString(std::string_view key, std::string_view fallba
     return value ? *value : std::string(fallback);
 }
 
-int Preferences::nextCount(std::string_view key, int fallback) {
-    const int count = getInt(key, fallback);
-    return count == std::numeric_limits<int>::max() ? count : count + 1;
-}
-
 const Preferences::Value* Preferences::find(std::string_view key) {
     const Values& values = current().values;
     const auto found = values.find(key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -39,7 +40,8 @@ public:
     }
 
     // The stored count with one added, which stays at the largest int once there.
-    static int nextCount(std::string_view key, int fallback = 0);
+    static int nextCount(std::string_view key, int fallback = 0) { return oneMore(getInt(key, fallback)); }
+    static int oneMore(int count) { return count == std::numeric_limits<int>::max() ? count : count + 1; }
 
     static bool has(std::string_view key) { return find(key) != nullptr; }
     static const Value* find(std::string_view key);

@@ -1,7 +1,6 @@
 #include "services/rewards/InAppPopupDialogue.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/BasketBallConstants.h"
 #include "core/DataHandler.h"
@@ -151,8 +150,7 @@ void InAppPopupDialogue::OnClick_DebugChange() {
 // The count is never reset, so each further video grants the bundle again.
 void InAppPopupDialogue::GiveItemReward() {
     const InAppDataCollection& record = offeredBundle();
-    // A spoilt file may hold the largest count there is.
-    const int count = std::min(record.adCount(), std::numeric_limits<int>::max() - 1) + 1;
+    const int count = Preferences::oneMore(record.adCount());
     record.SetAdCount(count);
     uiElement.watchedAds->text = toText(count);
     if (count < record.InAppTotalRequiredAds) return;
