@@ -16,8 +16,8 @@ struct Moment {
     Moment plusHours(double hours) const { return {seconds + hours * 3600}; }
     double secondsUntil(Moment later) const { return later.seconds - seconds; }
 
-    auto operator<=>(const Moment&) const =
-        default; // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the comparison that it defaults
+    auto operator<=>(const Moment&) const = default;
 };
 
 // The date and the time of day.

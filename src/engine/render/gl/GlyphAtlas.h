@@ -21,8 +21,8 @@ public:
         float outline;
         float shift;
 
-        auto operator<=>(const Key&) const =
-            default; // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the comparison that it defaults
+        auto operator<=>(const Key&) const = default;
     };
 
     struct Glyph {

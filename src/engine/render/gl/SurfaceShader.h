@@ -23,8 +23,8 @@ public:
         bool cutout = false;
         bool reflected = false;
 
-        auto operator<=>(const Features&) const =
-            default; // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the comparison that it defaults
+        auto operator<=>(const Features&) const = default;
     };
 
     struct Placement {
