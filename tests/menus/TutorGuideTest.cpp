@@ -19,6 +19,7 @@ protected:
     TutorGuideTest() {
         jumpToMainMenu();
         Preferences::erase(TutorGuideMenuManager::kFinishedKey);
+        driver.enterScene(scenes::kMenus);
     }
 
     // Once the guide's message has arrived.
@@ -33,6 +34,7 @@ protected:
 };
 
 TEST_F(TutorGuideTest, EachStepLetsOnlyItsTargetBePressed) {
+    EXPECT_THAT(pressableAt("Go To Settings"), Contains("SettingsButtonClicked"));
     ASSERT_TRUE(press("SettingsButtonClicked"));
     EXPECT_THAT(pressableAt("Change your team"), UnorderedElementsAre("ChangeTeam", "Skip"));
     ASSERT_TRUE(press("ChangeLogoAndUniform"));

@@ -66,6 +66,7 @@ void MainMenuListener::onStart() {
         showModes(false);
     }
     ++menuLoad;
+    TutorGuideMenuManager::openIfDue();
     after(kRateCheckDelay, &MainMenuListener::doRateUs);
     claimInstance(instance, *this);
     MenuManager::fromGameplay = false;

@@ -122,7 +122,6 @@ void buildTutorGuide(Builder ui) {
         ui.canvas(Layer::Dialog).tagged(TutorGuideMenuManager::kTag).attach<TutorGuideMenuManager>();
 
     const Builder arrow = ui.stack().size(60, 70).at(kTopLeft).hidden();
-    arrow.widget().pivot = vec2(0.5F, 0.8F);
     const Builder bobbing = arrow.picture(Assets::sprite("menus/guide_arrow"));
     moveFrom(bobbing.node(), {0, 16, 0},
              {.duration = 0.4F, .ease = Ease::InOutSine, .loop = Tween::Loop::PingPong});
