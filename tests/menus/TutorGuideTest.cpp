@@ -56,6 +56,15 @@ TEST_F(TutorGuideTest, EachStepLetsOnlyItsTargetBePressed) {
     EXPECT_TRUE(pressInTurn({"backButtonClicked", "SettingsButtonClicked", "CloseDialog"}));
 }
 
+TEST_F(TutorGuideTest, ItsFirstStepKeepsToTheMainMenuAndLeavesTheWayBackFree) {
+    ASSERT_TRUE(shows("Go To Settings"));
+    ASSERT_TRUE(press("StoryModeButtonClicked"));
+    ASSERT_TRUE(reaches("Menu_StoryMode"));
+    EXPECT_TRUE(eventually([&] { return !isShowing("Go To Settings"); }));
+    ASSERT_TRUE(press("backButtonClicked"));
+    EXPECT_TRUE(shows("Go To Settings"));
+}
+
 TEST_F(TutorGuideTest, AnAlertThatIsOpenWhenTheStepChangesCanStillBeClosed) {
     BasketBallConstants::updateCoins(50);
     ASSERT_TRUE(

@@ -95,6 +95,10 @@ void TutorGuideMenuManager::onPhysicsStep() {
     }
     if (step.arrow == Arrow::Points) pointAt(step.target);
     if (step.arrow == Arrow::Hidden) arrow->setActive(false);
+
+    // A step that only points lets the player go elsewhere, where its message would cover the way back.
+    const bool onlyPoints = !step.gates && step.arrow == Arrow::Points;
+    messageWidget->setActive(!onlyPoints || arrow->isActive());
 }
 
 void TutorGuideMenuManager::pointAt(const char* name) {
