@@ -15,7 +15,6 @@ namespace {
 using QuickMatchJourney = MatchJourney;
 
 constexpr int kFirstCoins = 200;
-constexpr int kVideoCoins = 100;
 
 int coins() {
     return BasketBallConstants::getCoins();
@@ -72,7 +71,7 @@ TEST_F(QuickMatchJourney, ASimulatedWinCountsForAPlayerWhoWasBehind) {
     const MatchResult result = MatchResult::last();
     EXPECT_GE(result.own, 12);
     EXPECT_LE(result.opponent, 9);
-    EXPECT_EQ(coins(), kFirstCoins + 20 + kVideoCoins);
+    EXPECT_EQ(coins(), kFirstCoins + 20); // the video pays the win, and no coins of its own
     EXPECT_EQ(ControllerScript::totalNumberOfMatchesWon(), 1);
     EXPECT_EQ(findComponent<InGameState>()->state, InGameState::GameState::GAMEOVER);
     ASSERT_TRUE(press("okclicked"));

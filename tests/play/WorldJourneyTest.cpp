@@ -13,7 +13,6 @@ using Progress = BasketBallConstants;
 using testing::AssertionResult;
 
 constexpr int kAfterEntry = 200 - 150; // coins
-constexpr int kVideo = 100;
 constexpr int kCupWin = 30;
 constexpr int kTourWin = 20;
 
@@ -75,7 +74,7 @@ TEST_F(WorldCupJourney, IsWonAndPaysItsPrizeOnce) {
     ASSERT_TRUE(playAndGoOn({Outcome::Win, Outcome::SimulatedWin}));
     ASSERT_TRUE(shows("WORLDCUP WON"));
     EXPECT_EQ(Time::scale(), 0);
-    const int purse = kAfterEntry + 6 * kCupWin + kVideo + 250;
+    const int purse = kAfterEntry + 6 * kCupWin + 250;
     EXPECT_EQ(Progress::getCoins(), purse);
 
     const DataHandler& hub = *DataHandler::instance;
@@ -169,7 +168,7 @@ TEST_F(WorldTourJourney, CompletingAContinentOpensTheNext) {
             EXPECT_EQ(ControllerScript::team2Name, ControllerScript::AmericanTeams[country]);
         }
     }
-    EXPECT_EQ(Progress::getCoins(), kAfterEntry + 8 * kTourWin + kVideo);
+    EXPECT_EQ(Progress::getCoins(), kAfterEntry + 8 * kTourWin); // the video pays with a country
 
     ASSERT_TRUE(pressInTurn({"Africa", "0"}));
     EXPECT_TRUE(reaches("Menu_Versus"));
