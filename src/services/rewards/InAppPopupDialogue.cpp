@@ -94,6 +94,10 @@ const InAppDataCollection& InAppPopupDialogue::offeredBundle() const {
     return this->*bundle().record;
 }
 
+void InAppPopupDialogue::onCreate() {
+    timeScaleFound = Time::scale();
+}
+
 void InAppPopupDialogue::onStart() {
     BasketBallConstants::SetSaveTimeForIAPPop(WallClock::toShortTimeText(WallClock::now()));
     itemReward.subscribe(*this, &InAppPopupDialogue::GiveItemReward);
@@ -112,7 +116,7 @@ void InAppPopupDialogue::onDisable() {
 }
 
 void InAppPopupDialogue::onDestroy() {
-    Time::setScale(1);
+    Time::setScale(timeScaleFound);
 }
 
 void InAppPopupDialogue::SetupDialogue() {
