@@ -105,8 +105,9 @@ void BasketBallConstants::LockTournament() {
     Preferences::saveInt("TOURNAMENT", 0);
 }
 
+// A league that was begun at the main menu's card before that card gave a ticket is under way without one.
 bool BasketBallConstants::isTournamentUnlock() {
-    return Preferences::isSet("TOURNAMENT");
+    return Preferences::isSet("TOURNAMENT") || Preferences::isSet("tournamentSave");
 }
 
 void BasketBallConstants::unlockWorldCup() {

@@ -50,6 +50,7 @@ public:
     static void unlockKnockout();
     static void lockKnockout();
     static bool isKnockoutUnlocked();
+    // A run of the league has one ticket, whichever door it was bought or given at.
     static void unLockTournament();
     static void LockTournament();
     static bool isTournamentUnlock();

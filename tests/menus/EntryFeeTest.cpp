@@ -57,6 +57,34 @@ TEST_F(EntryFeeTest, TheFeeIsTakenOnceAndStartsTheCompetitionThatWasPressed) {
     EXPECT_EQ(AchievementManager::getTotalNumberOfAchievementsUnlocked(), 2);
 }
 
+TEST_F(EntryFeeTest, ALeagueRunHasOneTicketAtBothDoors) {
+    const auto leaveForMainMenu = [this] { return pressInTurn({"backButtonClicked", "BackButtonClicked"}); };
+    BasketBallConstants::updateCoins(600);
+    ASSERT_TRUE(pressInTurn({"OpenCareerModeClicked", "Opentournament", "okButtonClicked"}));
+    ASSERT_TRUE(reaches("Menu_TornamentLevel"));
+    ASSERT_TRUE(leaveForMainMenu());
+    EXPECT_FALSE(isShowing("Unlock"));
+    ASSERT_TRUE(press("OnClick_Tournamet"));
+    ASSERT_TRUE(reaches("Menu_TornamentLevel"));
+    EXPECT_EQ(BasketBallConstants::getCoins(), 80);
+
+    BasketBallConstants::tournamentQuitAndResetStaticVariables();
+    ASSERT_TRUE(leaveForMainMenu());
+    ASSERT_TRUE(press("OnClick_Tournamet"));
+    ASSERT_TRUE(watchVideo());
+    ASSERT_TRUE(reaches("Menu_TornamentLevel"));
+    ASSERT_TRUE(pressInTurn({"backButtonClicked", "Opentournament"}));
+    ASSERT_TRUE(reaches("Menu_TornamentLevel"));
+    EXPECT_EQ(BasketBallConstants::getCoins(), 80);
+
+    // A league begun at the main menu before its card gave a ticket.
+    Preferences::setInt("TOURNAMENT", 0);
+    BasketBallConstants::SavetournamentStaticVariablesValue();
+    ASSERT_TRUE(pressInTurn({"backButtonClicked", "Opentournament"}));
+    ASSERT_TRUE(reaches("Menu_TornamentLevel"));
+    EXPECT_EQ(BasketBallConstants::getCoins(), 80);
+}
+
 TEST_F(EntryFeeTest, ADeclinedFeeIsNotPaidWithTheNextOne) {
     openWith(1000);
     ASSERT_TRUE(pressInTurn({"Opentournament", "closeButtonClicked", "OpenKnockout"}));
