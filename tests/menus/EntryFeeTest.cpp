@@ -37,7 +37,7 @@ TEST_F(EntryFeeTest, TheFeeIsTakenOnceAndStartsTheCompetitionThatWasPressed) {
     for (const Case& entry : {
              Case{"OpenKnockout", 300, "KNOCKOUT", GameMode::KNOCKOUT, KO},
              Case{"Opentournament", 520, "TOURNAMENT", GameMode::TOURNAMENT, TOURNAMENT},
-             Case{"OpenWorldCup", 150, "WORLDCUP", GameMode::WORLDMAP, QUICK},
+             Case{"OpenWorldCup", 150, "WORLDTOUR", GameMode::WORLDMAP, QUICK},
              Case{"OpenWorldCupGroups", 150, "WORLDCUP", GameMode::WORLDCUP, QUICK},
          }) {
         SCOPED_TRACE(entry.button);

@@ -175,5 +175,24 @@ TEST_F(WorldTourJourney, CompletingAContinentOpensTheNext) {
     EXPECT_TRUE(isShowing("Angola"));
 }
 
+TEST_F(WorldTourJourney, ResettingACupLeavesTheTourUnderWayOpen) {
+    ASSERT_TRUE(payAndEnter(kCard));
+    ASSERT_TRUE(press("America"));
+    ASSERT_TRUE(play(0, Outcome::Win));
+    Progress::updateCoins(500);
+    ASSERT_TRUE(
+        pressInTurn({"backButtonClicked", "OpenCareerModeClicked", "OpenWorldCupGroups", "okButtonClicked"}));
+    ASSERT_TRUE(reaches("Menu_wcGroupStage"));
+    ASSERT_TRUE(pressInTurn({"resetWorldCup", "resetWorldCup"}));
+    ASSERT_TRUE(reaches("Menu_Main"));
+
+    ASSERT_TRUE(pressInTurn({"OpenCareerModeClicked", kCard, "America"}));
+    EXPECT_TRUE(Progress::isItemUnlocked("America_1"));
+    EXPECT_EQ(Progress::getCoins(), 500 - 150);
+    ASSERT_TRUE(pressInTurn(
+        {"backButtonClicked", "backButtonClicked", "OpenCareerModeClicked", "OpenWorldCupGroups"}));
+    EXPECT_TRUE(shows("ENTRY FEE FOR WORLDCUP"));
+}
+
 } // namespace
 } // namespace drovana

@@ -48,6 +48,7 @@ void grantPremium() {
     BasketBallConstants::unlockKnockout();
     BasketBallConstants::unLockTournament();
     BasketBallConstants::unlockWorldCup();
+    BasketBallConstants::unlockWorldTour();
 }
 
 void grantCoins() {
