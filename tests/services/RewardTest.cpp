@@ -169,7 +169,8 @@ TEST_P(Offers, ABundleIsGrantedAfterItsVideosCountedOverSeveralPopUps) {
 bool ownsPremium() {
     return !AdConstants::shouldDisplayAds() && Progress::isAllKitUnlocked() &&
            Progress::isAllballUnlocked() && Progress::isAllEnvUnlocked() && Progress::isKnockoutUnlocked() &&
-           Progress::isTournamentUnlock() && Progress::isWorldcupUnlocked();
+           Progress::isTournamentUnlock() && Progress::isWorldcupUnlocked() &&
+           Progress::isWorldTourUnlocked();
 }
 
 const Bundle kBundles[] = {
