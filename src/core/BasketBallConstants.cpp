@@ -5,6 +5,7 @@
 #include "core/ControllerScript.h"
 #include "core/DataHandler.h"
 #include "engine/text/Format.h"
+#include "modes/map/WorldTour.h"
 #include "platform/Preferences.h"
 #include "platform/services/Analytics.h"
 
@@ -105,16 +106,34 @@ void BasketBallConstants::LockTournament() {
     Preferences::saveInt("TOURNAMENT", 0);
 }
 
+// A league that was begun at the main menu's card before that card gave a ticket is under way without one.
 bool BasketBallConstants::isTournamentUnlock() {
-    return Preferences::isSet("TOURNAMENT");
+    return Preferences::isSet("TOURNAMENT") || Preferences::isSet("tournamentSave");
 }
 
 void BasketBallConstants::unlockWorldCup() {
+    keepWorldTourEntry();
     Preferences::saveInt("WORLDCUP", 1);
 }
 
 void BasketBallConstants::lockWorldCup() {
+    keepWorldTourEntry();
     Preferences::saveInt("WORLDCUP", 0);
+}
+
+void BasketBallConstants::unlockWorldTour() {
+    Preferences::saveInt(kWorldTourKey, 1);
+}
+
+// The tour once shared the cup's entry, which a cup's reset took from it. A save of that time holds the
+// tour's entry if it holds the shared one, or if the tour has been entered at all.
+bool BasketBallConstants::isWorldTourUnlocked() {
+    if (Preferences::has(kWorldTourKey)) return Preferences::isSet(kWorldTourKey);
+    return isWorldcupUnlocked() || worldtour::isOpen(worldtour::kContinents.front());
+}
+
+void BasketBallConstants::keepWorldTourEntry() {
+    if (!Preferences::has(kWorldTourKey)) Preferences::setInt(kWorldTourKey, isWorldTourUnlocked() ? 1 : 0);
 }
 
 bool BasketBallConstants::isWorldcupUnlocked() {

@@ -50,12 +50,17 @@ public:
     static void unlockKnockout();
     static void lockKnockout();
     static bool isKnockoutUnlocked();
+    // A run of the league has one ticket, whichever door it was bought or given at.
     static void unLockTournament();
     static void LockTournament();
     static bool isTournamentUnlock();
+
+    // The world cup and the world tour have an entry each, and ending one leaves the other.
     static void unlockWorldCup();
     static void lockWorldCup();
     static bool isWorldcupUnlocked();
+    static void unlockWorldTour();
+    static bool isWorldTourUnlocked();
     static void SetNewWorldCupUnlock(int unlocked);
     static int GetNewWorldCupUnlock();
 
@@ -123,6 +128,12 @@ public:
     static void wcResetWithoutSceneLoad();
     static void wcSaveWinningTeam();
     static void wcLoadWinningTeam();
+
+private:
+    static constexpr const char* kWorldTourKey = "WORLDTOUR";
+
+    // Writes down the tour's entry of a save from before it had one, before the cup's entry changes.
+    static void keepWorldTourEntry();
 };
 
 } // namespace drovana

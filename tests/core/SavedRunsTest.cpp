@@ -164,5 +164,33 @@ TEST_F(SavedRunsTest, ABrokenKnockoutLoadsAsNoRun) {
     }
 }
 
+// Saves from before the tour had an entry of its own kept one entry for the tour and the cup together.
+TEST_F(SavedRunsTest, AnOlderSavesSharedEntryStaysWithItsTourWhenTheCupIsReset) {
+    const struct {
+        const char* save;
+        int sharedEntry;
+        bool hasToured;
+        bool isTourOpen;
+    } saves[]{{"a tour under way", 1, true, true},
+              {"a tour that a cup's reset had locked", 0, true, true},
+              {"a cup's entry", 1, false, true},
+              {"neither", 0, false, false}};
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.save);
+        Preferences::eraseAll();
+        Preferences::setInt("WORLDCUP", save.sharedEntry);
+        if (save.hasToured) Progress::unlockItem("America");
+        Progress::wcResetWithoutSceneLoad();
+
+        restart();
+        EXPECT_EQ(Progress::isWorldTourUnlocked(), save.isTourOpen);
+        EXPECT_FALSE(Progress::isWorldcupUnlocked());
+    }
+
+    Preferences::eraseAll();
+    Progress::unlockWorldCup();
+    EXPECT_FALSE(Progress::isWorldTourUnlocked());
+}
+
 } // namespace
 } // namespace drovana

@@ -37,7 +37,7 @@ TEST_F(EntryFeeTest, TheFeeIsTakenOnceAndStartsTheCompetitionThatWasPressed) {
     for (const Case& entry : {
              Case{"OpenKnockout", 300, "KNOCKOUT", GameMode::KNOCKOUT, KO},
              Case{"Opentournament", 520, "TOURNAMENT", GameMode::TOURNAMENT, TOURNAMENT},
-             Case{"OpenWorldCup", 150, "WORLDCUP", GameMode::WORLDMAP, QUICK},
+             Case{"OpenWorldCup", 150, "WORLDTOUR", GameMode::WORLDMAP, QUICK},
              Case{"OpenWorldCupGroups", 150, "WORLDCUP", GameMode::WORLDCUP, QUICK},
          }) {
         SCOPED_TRACE(entry.button);
@@ -55,6 +55,34 @@ TEST_F(EntryFeeTest, TheFeeIsTakenOnceAndStartsTheCompetitionThatWasPressed) {
         EXPECT_EQ(BasketBallConstants::getCoins(), 1000);
     }
     EXPECT_EQ(AchievementManager::getTotalNumberOfAchievementsUnlocked(), 2);
+}
+
+TEST_F(EntryFeeTest, ALeagueRunHasOneTicketAtBothDoors) {
+    const auto leaveForMainMenu = [this] { return pressInTurn({"backButtonClicked", "BackButtonClicked"}); };
+    BasketBallConstants::updateCoins(600);
+    ASSERT_TRUE(pressInTurn({"OpenCareerModeClicked", "Opentournament", "okButtonClicked"}));
+    ASSERT_TRUE(reaches("Menu_TornamentLevel"));
+    ASSERT_TRUE(leaveForMainMenu());
+    EXPECT_FALSE(isShowing("Unlock"));
+    ASSERT_TRUE(press("OnClick_Tournamet"));
+    ASSERT_TRUE(reaches("Menu_TornamentLevel"));
+    EXPECT_EQ(BasketBallConstants::getCoins(), 80);
+
+    BasketBallConstants::tournamentQuitAndResetStaticVariables();
+    ASSERT_TRUE(leaveForMainMenu());
+    ASSERT_TRUE(press("OnClick_Tournamet"));
+    ASSERT_TRUE(watchVideo());
+    ASSERT_TRUE(reaches("Menu_TornamentLevel"));
+    ASSERT_TRUE(pressInTurn({"backButtonClicked", "Opentournament"}));
+    ASSERT_TRUE(reaches("Menu_TornamentLevel"));
+    EXPECT_EQ(BasketBallConstants::getCoins(), 80);
+
+    // A league begun at the main menu before its card gave a ticket.
+    Preferences::setInt("TOURNAMENT", 0);
+    BasketBallConstants::SavetournamentStaticVariablesValue();
+    ASSERT_TRUE(pressInTurn({"backButtonClicked", "Opentournament"}));
+    ASSERT_TRUE(reaches("Menu_TornamentLevel"));
+    EXPECT_EQ(BasketBallConstants::getCoins(), 80);
 }
 
 TEST_F(EntryFeeTest, ADeclinedFeeIsNotPaidWithTheNextOne) {

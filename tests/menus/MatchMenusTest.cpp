@@ -62,20 +62,18 @@ TEST_F(MatchMenus, EndingTheMatchLeadsToTheMenusInEveryMode) {
     }
 }
 
-TEST_F(MatchMenus, TheSummaryCountsItselfAndFillsTheStaminaBarOnceTheOfferIsClosed) {
+TEST_F(MatchMenus, TheSummaryCountsItselfAndFillsTheStaminaBarWhileTheGameStandsStill) {
     for (const auto& [before, after] : {std::pair(4, 5), {5, 5}}) {
         DataHandler::Setvalue(before);
         startMatch();
         DataHandler::FillBar = 0.6F;
         match->fullHud->setActive(false);
         const Picture& bar = *instantiate("Menu_Summary")->get<SummaryMenuManager>()->P_Fill;
-        driver.step(120);
+        driver.step(180);
         EXPECT_EQ(DataHandler::GetValue(), after);
-        EXPECT_EQ(bar.fill, 0);
-
-        ASSERT_TRUE(press("OnClick_ExitPopUp"));
-        driver.step(120);
         EXPECT_NEAR(bar.fill, 0.6F, 0.01F);
+        ASSERT_TRUE(press("OnClick_ExitPopUp"));
+        EXPECT_EQ(Time::scale(), 0);
     }
 }
 

@@ -174,6 +174,8 @@ struct Upgrade {
     const char* key;
     int firstPrice;
     int steps;
+    Ref<Label> TeamUpgradationMenu::*label;
+    const char* atTheTop; // once it has run out
 };
 
 class TeamUpgradeTest : public HubTest, public testing::WithParamInterface<Upgrade> {};
@@ -195,13 +197,15 @@ TEST_P(TeamUpgradeTest, NeedsItsPriceIsSavedAtOnceAndRunsOut) {
     int steps = 1;
     while (steps < 20 && driver.tap(upgrade.button)) ++steps;
     EXPECT_EQ(steps, upgrade.steps);
+    EXPECT_EQ((findComponent<TeamUpgradationMenu>()->*upgrade.label)->text, upgrade.atTheTop);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, TeamUpgradeTest,
-                         testing::Values(Upgrade{"AddAccuracy", "Accuracy", 50, 9},
-                                         Upgrade{"AddQuickness", "Quickness", 64, 11},
-                                         Upgrade{"AddDunks", "MyDunks", 60, 8}),
-                         [](const auto& info) { return info.param.key; });
+INSTANTIATE_TEST_SUITE_P(
+    Each, TeamUpgradeTest,
+    testing::Values(Upgrade{"AddAccuracy", "Accuracy", 50, 9, &TeamUpgradationMenu::accuracyLabel, "95%"},
+                    Upgrade{"AddQuickness", "Quickness", 64, 10, &TeamUpgradationMenu::quicknessLabel, "90%"},
+                    Upgrade{"AddDunks", "MyDunks", 60, 8, &TeamUpgradationMenu::dunkLabel, "11"}),
+    [](const auto& info) { return info.param.key; });
 
 TEST_F(SquadTest, AFractionalAccuracyCostsWhatItsButtonSays) {
     TeamManagementScript::setMyTeamAccuracy(47.75F);

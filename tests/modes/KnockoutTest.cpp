@@ -31,8 +31,9 @@ protected:
 TEST_F(KnockoutTest, ADrawGoesThroughAndAReplayNeedsItsPrice) {
     BasketBallConstants::updateCoins(79);
     endMatch(3, 6, 6);
-    ASSERT_TRUE(
-        pressInTurn({"okclicked", "restartButtonClicked", "okButtonClicked", "nextMatchButtonClicked"}));
+    ASSERT_TRUE(pressInTurn({"okclicked", "restartButtonClicked", "okButtonClicked"}));
+    ASSERT_TRUE(shows("Replay Match"));
+    ASSERT_TRUE(pressInTurn({"CancelButtonClicked", "nextMatchButtonClicked"}));
     ASSERT_TRUE(shows("KNOCKOUT ALL TEAMS"));
     EXPECT_EQ(BasketBallConstants::getCoins(), 99);
     EXPECT_EQ(ControllerScript::team2Name, "Jamaica");

@@ -122,8 +122,7 @@ TEST_F(CompetitionJourney, TheLeagueIsWonAgainstNineDifferentClubs) {
     ASSERT_TRUE(pressInTurn({"Destroy", "okclicked", "QuitMatchButtonClicked"}));
     ASSERT_TRUE(reaches("Menu_Main"));
 
-    constexpr int kVideoReward = 100;
-    EXPECT_EQ(coins(), kSavings - 520 + 9 * 20 + kVideoReward + 200);
+    EXPECT_EQ(coins(), kSavings - 520 + 9 * 20 + 200);
     EXPECT_EQ(opponents.size(), 9U);
     EXPECT_FALSE(BasketBallConstants::isTournamentUnlock());
     EXPECT_TRUE(AchievementManager::IsAchievementUnlock(Achievement::WINTOURNAMENT));

@@ -4,8 +4,10 @@
 #include "core/TeamManagementScript.h"
 #include "drive/ScriptedPlayer.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Picture.h"
 #include "match/InGameState.h"
 #include "match/hud/HudManager.h"
+#include "menus/match/SummaryMenuManager.h"
 #include "menus/results/MatchResult.h"
 #include "support/MatchJourney.h"
 
@@ -15,7 +17,6 @@ namespace {
 using QuickMatchJourney = MatchJourney;
 
 constexpr int kFirstCoins = 200;
-constexpr int kVideoCoins = 100;
 
 int coins() {
     return BasketBallConstants::getCoins();
@@ -72,7 +73,7 @@ TEST_F(QuickMatchJourney, ASimulatedWinCountsForAPlayerWhoWasBehind) {
     const MatchResult result = MatchResult::last();
     EXPECT_GE(result.own, 12);
     EXPECT_LE(result.opponent, 9);
-    EXPECT_EQ(coins(), kFirstCoins + 20 + kVideoCoins);
+    EXPECT_EQ(coins(), kFirstCoins + 20); // the video pays the win, and no coins of its own
     EXPECT_EQ(ControllerScript::totalNumberOfMatchesWon(), 1);
     EXPECT_EQ(findComponent<InGameState>()->state, InGameState::GameState::GAMEOVER);
     ASSERT_TRUE(press("okclicked"));
@@ -83,6 +84,23 @@ TEST_F(QuickMatchJourney, ASimulatedWinCountsForAPlayerWhoWasBehind) {
     EXPECT_FALSE(DataHandler::isSimulate);
     ASSERT_TRUE(press("okclicked"));
     EXPECT_TRUE(shows(toText(findComponent<InGameState>()->score_local) + " ppt"));
+}
+
+TEST_F(QuickMatchJourney, TheRoundSummaryStaysPausedOnceItsOfferIsClosed) {
+    jumpToMainMenu();
+    DataHandler::Setvalue(2);
+    ASSERT_TRUE(startQuickMatch());
+    ASSERT_TRUE(skipToFirstSummary());
+    const double gameTime = Time::now();
+
+    driver.step(4 * Time::kTicksPerSecond); // twice the wait of the summary's interstitial
+    EXPECT_EQ(Time::now(), gameTime);
+    ASSERT_TRUE(driver.findButton("continueButtonClicked"));
+    const HudManager& hud = *HudManager::instance;
+    const float stamina = hud.sprintCounter / hud.sprintDuration;
+    EXPECT_GT(stamina, 0.5F);
+    EXPECT_NEAR(findComponent<SummaryMenuManager>()->P_Fill->fill, stamina, 0.01F);
+    EXPECT_NEAR(DataHandler::FillBar, stamina, 0.01F);
 }
 
 TEST_F(QuickMatchJourney, OnlyAVideoWatchedToItsEndRefillsTheStamina) {

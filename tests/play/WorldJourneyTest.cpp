@@ -13,7 +13,6 @@ using Progress = BasketBallConstants;
 using testing::AssertionResult;
 
 constexpr int kAfterEntry = 200 - 150; // coins
-constexpr int kVideo = 100;
 constexpr int kCupWin = 30;
 constexpr int kTourWin = 20;
 
@@ -75,7 +74,7 @@ TEST_F(WorldCupJourney, IsWonAndPaysItsPrizeOnce) {
     ASSERT_TRUE(playAndGoOn({Outcome::Win, Outcome::SimulatedWin}));
     ASSERT_TRUE(shows("WORLDCUP WON"));
     EXPECT_EQ(Time::scale(), 0);
-    const int purse = kAfterEntry + 6 * kCupWin + kVideo + 250;
+    const int purse = kAfterEntry + 6 * kCupWin + 250;
     EXPECT_EQ(Progress::getCoins(), purse);
 
     const DataHandler& hub = *DataHandler::instance;
@@ -169,11 +168,30 @@ TEST_F(WorldTourJourney, CompletingAContinentOpensTheNext) {
             EXPECT_EQ(ControllerScript::team2Name, ControllerScript::AmericanTeams[country]);
         }
     }
-    EXPECT_EQ(Progress::getCoins(), kAfterEntry + 8 * kTourWin + kVideo);
+    EXPECT_EQ(Progress::getCoins(), kAfterEntry + 8 * kTourWin); // the video pays with a country
 
     ASSERT_TRUE(pressInTurn({"Africa", "0"}));
     EXPECT_TRUE(reaches("Menu_Versus"));
     EXPECT_TRUE(isShowing("Angola"));
+}
+
+TEST_F(WorldTourJourney, ResettingACupLeavesTheTourUnderWayOpen) {
+    ASSERT_TRUE(payAndEnter(kCard));
+    ASSERT_TRUE(press("America"));
+    ASSERT_TRUE(play(0, Outcome::Win));
+    Progress::updateCoins(500);
+    ASSERT_TRUE(
+        pressInTurn({"backButtonClicked", "OpenCareerModeClicked", "OpenWorldCupGroups", "okButtonClicked"}));
+    ASSERT_TRUE(reaches("Menu_wcGroupStage"));
+    ASSERT_TRUE(pressInTurn({"resetWorldCup", "resetWorldCup"}));
+    ASSERT_TRUE(reaches("Menu_Main"));
+
+    ASSERT_TRUE(pressInTurn({"OpenCareerModeClicked", kCard, "America"}));
+    EXPECT_TRUE(Progress::isItemUnlocked("America_1"));
+    EXPECT_EQ(Progress::getCoins(), 500 - 150);
+    ASSERT_TRUE(pressInTurn(
+        {"backButtonClicked", "backButtonClicked", "OpenCareerModeClicked", "OpenWorldCupGroups"}));
+    EXPECT_TRUE(shows("ENTRY FEE FOR WORLDCUP"));
 }
 
 } // namespace

@@ -51,10 +51,13 @@ TEST_F(Rewards, EachStatePaysOnceForAWatchedClipAndNothingForASkippedOne) {
         int coins;
         std::string event;
     };
-    const Case cases[] = {
-        {None, 100, ""},           {KitsReward, 100, ""},       {BallsReward, 100, ""},
-        {ModeReward, 100, ""},     {InAppPopReward, 0, "item"}, {CoinAlertReward, 100, "coins"},
-        {WorldCupReward, 0, "cup"}};
+    const Case cases[] = {{None, 0, ""},
+                          {KitsReward, 100, ""},
+                          {BallsReward, 100, ""},
+                          {ModeReward, 100, ""},
+                          {InAppPopReward, 0, "item"},
+                          {CoinAlertReward, 100, "coins"},
+                          {WorldCupReward, 0, "cup"}};
 
     Tracked listener;
     std::string raised;
@@ -75,6 +78,7 @@ TEST_F(Rewards, EachStatePaysOnceForAWatchedClipAndNothingForASkippedOne) {
         EXPECT_EQ(Progress::getCoins(), before);
         EXPECT_EQ(Progress::GetNewWorldCupUnlock(), 0);
 
+        PluginCallBacksManager::rewardCurrentState = state;
         requestVideo();
         ASSERT_TRUE(watchClip());
         EXPECT_EQ(Progress::getCoins(), before + coins);
@@ -84,9 +88,31 @@ TEST_F(Rewards, EachStatePaysOnceForAWatchedClipAndNothingForASkippedOne) {
     EXPECT_EQ(sent("Watch Video Reward").size(), std::size(cases));
 }
 
+// Videos that name no reward, as the simulate and stamina buttons' do, are paid by the screens that asked.
+TEST_F(Rewards, AVideoThatNamesNothingIsNotPaidAsTheLastOneNamed) {
+    Tracked listener;
+    int unlocks = 0;
+    MainMenuListener::worldCupUnlock.subscribe(listener, [&] { ++unlocks; });
+    Preferences::setInt("ADS_KEY", 0); // no inactivity menu
+    for (const auto named : {WorldCupReward, CoinAlertReward, ModeReward}) {
+        SCOPED_TRACE(static_cast<int>(named));
+        PluginCallBacksManager::rewardCurrentState = named;
+        requestVideo();
+        ASSERT_TRUE(named == ModeReward ? skipClip() : watchClip());
+        const int before = Progress::getCoins();
+        unlocks = 0;
+
+        requestVideo();
+        ASSERT_TRUE(watchClip());
+        EXPECT_EQ(Progress::getCoins(), before);
+        EXPECT_EQ(unlocks, 0);
+    }
+}
+
 TEST_F(Rewards, AFullPurseDoesNotTurnIntoADebt) {
     constexpr int kMost = std::numeric_limits<int>::max();
     Progress::updateCoins(kMost - 30);
+    PluginCallBacksManager::rewardCurrentState = CoinAlertReward;
     requestVideo();
     ASSERT_TRUE(watchClip());
     EXPECT_EQ(Progress::getCoins(), kMost);
@@ -143,7 +169,8 @@ TEST_P(Offers, ABundleIsGrantedAfterItsVideosCountedOverSeveralPopUps) {
 bool ownsPremium() {
     return !AdConstants::shouldDisplayAds() && Progress::isAllKitUnlocked() &&
            Progress::isAllballUnlocked() && Progress::isAllEnvUnlocked() && Progress::isKnockoutUnlocked() &&
-           Progress::isTournamentUnlock() && Progress::isWorldcupUnlocked();
+           Progress::isTournamentUnlock() && Progress::isWorldcupUnlocked() &&
+           Progress::isWorldTourUnlocked();
 }
 
 const Bundle kBundles[] = {
@@ -165,15 +192,15 @@ std::string bundleName(const testing::TestParamInfo<Bundle>& info) {
 
 INSTANTIATE_TEST_SUITE_P(All, Offers, testing::ValuesIn(kBundles), bundleName);
 
-TEST_F(Rewards, ClosingAnOfferUntouchedFlipsTheNextOnesVariantAndResumesTheGame) {
-    for (const bool hasVideo : {false, true, false}) {
-        Time::setScale(0);
+TEST_F(Rewards, ClosingAnOfferUntouchedFlipsTheNextOnesVariantAndLeavesTheGameAsItWas) {
+    for (const auto& [hasVideo, timeScale] : {std::pair(false, 0.0F), {true, 1.0F}, {false, 0.0F}}) {
+        Time::setScale(timeScale);
         DataHandler::instance->SpawnARandomPopUp();
         driver.step(40);
         EXPECT_EQ(driver.findButton("OnClick_RewradBtn").has_value(), hasVideo);
-        EXPECT_TRUE(isShowing("60:00"));
+        EXPECT_TRUE(isShowing(timeScale == 0 ? "60:00" : "59:59"));
         ASSERT_TRUE(press("OnClick_ExitPopUp"));
-        EXPECT_EQ(Time::scale(), 1);
+        EXPECT_EQ(Time::scale(), timeScale);
     }
 }
 

@@ -12,7 +12,7 @@ protected:
 
     enum class Outcome {
         Win,
-        SimulatedWin, // its video also pays the last named reward, which is 100 coins at first
+        SimulatedWin, // by the video of the round summary
         Loss,         // the player stands by until the computer leads
     };
 

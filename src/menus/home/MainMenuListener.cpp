@@ -49,6 +49,11 @@ bool areChallengesOpen() {
     return ChallengeTime::GetCompareTime() == 1;
 }
 
+// Once a video has opened it for good, or while a run of it holds a ticket from the career screen.
+bool isLeagueOpenHere() {
+    return BasketBallConstants::GetNewWorldCupUnlock() != 0 || BasketBallConstants::isTournamentUnlock();
+}
+
 } // namespace
 
 void MainMenuListener::onStart() {
@@ -101,7 +106,7 @@ void MainMenuListener::Starter() {
     best->text = toText(BasketBallConstants::getBestScore());
     showModes(true);
     LockUnlockChallenges();
-    if (BasketBallConstants::GetNewWorldCupUnlock() == 1) worldCupAdLabel->setActive(false);
+    if (isLeagueOpenHere()) worldCupAdLabel->setActive(false);
 }
 
 void MainMenuListener::OpenQuickGame() {
@@ -139,7 +144,7 @@ void MainMenuListener::MapModeButtonClicked() {
 }
 
 void MainMenuListener::OnClick_Tournamet() {
-    if (BasketBallConstants::GetNewWorldCupUnlock() != 0) {
+    if (isLeagueOpenHere()) {
         startTournament();
     } else if (AdController::instance) {
         PluginCallBacksManager::rewardCurrentState = PluginCallBacksManager::AdRewardStates::WorldCupReward;
@@ -147,7 +152,9 @@ void MainMenuListener::OnClick_Tournamet() {
     }
 }
 
+// The run that this begins holds a ticket, which the career screen honours.
 void MainMenuListener::startTournament() {
+    BasketBallConstants::unLockTournament();
     Analytics::customEvent("Game Mode", {{"Tournament", 1}});
     enterMode(HubMode::TOURNAMENT, GameMode::TOURNAMENT);
     moveOnTo(State::TOURNAMENT_MENU);

@@ -67,15 +67,14 @@ SelectionMenuListener::Entry SelectionMenuListener::entryOf(Competition competit
                 "isTournmaentGoingToUnlock",   Store::unLockTournament,     Achievement::UNLOCKTOURNAMENT,
                 &Self::startTournament};
     }
-    const auto start =
-        competition == Competition::WorldTour ? &Self::startWorldCup : &Self::startWorldCupGroups;
-    return {hub().coinsToUnlockWorldCup,
-            Store::isWorldcupUnlocked(),
-            "WorldCup",
-            "isWorldcupGoingToUnlock",
-            Store::unlockWorldCup,
-            std::nullopt,
-            start};
+    if (competition == Competition::WorldTour) {
+        return {hub().coinsToUnlockWorldCup, Store::isWorldTourUnlocked(), "WorldCup",
+                "isWorldcupGoingToUnlock",   Store::unlockWorldTour,       std::nullopt,
+                &Self::startWorldCup};
+    }
+    return {hub().coinsToUnlockWorldCup, Store::isWorldcupUnlocked(), "WorldCup",
+            "isWorldcupGoingToUnlock",   Store::unlockWorldCup,       std::nullopt,
+            &Self::startWorldCupGroups};
 }
 
 void SelectionMenuListener::onCreate() {
@@ -108,8 +107,9 @@ void SelectionMenuListener::showEntries() {
     koPrice->text = "X" + toText(knockout.fee);
     show(knockout, *koMoreCoins, *koLock, *koplay, *kovideo);
 
-    const Entry world = entryOf(Competition::WorldTour);
-    for (const WorldCard& card : {worldTourCard, worldCupCard}) {
+    for (const auto& [card, competition] :
+         {std::pair(worldTourCard, Competition::WorldTour), {worldCupCard, Competition::WorldCup}}) {
+        const Entry world = entryOf(competition);
         card.price->text = "x" + toText(world.fee);
         card.lock->setActive(!world.isPaid);
     }

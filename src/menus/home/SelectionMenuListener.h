@@ -19,7 +19,7 @@ public:
     Ref<Node> tournamentvideo;
     Ref<Node> tournamentLock;
 
-    // The world tour and the world cup share one entry, and each has a card that shows it.
+    // The world tour and the world cup cost the same, and each card shows its own entry.
     struct WorldCard {
         Ref<Label> price;
         Ref<Node> lock;

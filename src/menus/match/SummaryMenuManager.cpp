@@ -56,7 +56,9 @@ bool SummaryMenuManager::isMatchOver() {
 void SummaryMenuManager::onCreate() {
     if (const int seen = DataHandler::GetValue(); seen < kMostSummariesCounted)
         DataHandler::Setvalue(seen + 1);
-    tweenValue(node(), O_Fill->fill, Random::real(0.2F, 0.8F), {.duration = kOpponentFillTime},
+    // The bars fill while the game stands still behind the summary.
+    tweenValue(node(), O_Fill->fill, Random::real(0.2F, 0.8F),
+               {.duration = kOpponentFillTime, .inRealTime = true},
                [this](float fill) { O_Fill->fill = fill; });
     run(SetPlayerStamina(DataHandler::FillBar));
 
@@ -105,7 +107,7 @@ Routine SummaryMenuManager::SetPlayerStamina(float stamina) {
     P_Fill->fill = 0;
     float share = 0;
     while (stamina > P_Fill->fill) {
-        share = std::min(share + Time::delta() * kFillAcceleration, 1.0F);
+        share = std::min(share + Time::kTickLength * kFillAcceleration, 1.0F);
         P_Fill->fill += share * (stamina - P_Fill->fill);
         DataHandler::FillBar = P_Fill->fill;
         co_await nextFrame();

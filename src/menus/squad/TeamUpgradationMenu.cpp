@@ -1,5 +1,7 @@
 #include "menus/squad/TeamUpgradationMenu.h"
 
+#include <cmath>
+
 #include "core/DataHandler.h"
 #include "core/TeamManagementScript.h"
 #include "engine/scene/Scene.h"
@@ -22,7 +24,8 @@ using GuideStep = TutorGuideMenuManager::TutorGuideState;
 constexpr float kAccuracyStep = 5;
 constexpr float kAccuracyLimit = 95;
 constexpr float kQuicknessStep = 0.2F;
-constexpr float kQuicknessLimit = 7;
+constexpr long kQuicknessLimit = 70; // tenths
+constexpr float kTenths = 10;
 constexpr float kPercentPerQuickness = 12.85F;
 constexpr int kCoinsPerDunk = 20;
 constexpr float kPreviewStep = 0.05F; // of a percentage bar
@@ -55,13 +58,15 @@ struct TeamUpgradationMenu::Offer {
 
     static Offer ofQuickness() {
         const float quickness = Team::getMyTeamQuickness();
+        // Counted in whole tenths, since ten steps of 0.2 from 5 end a little short of 7.
+        const long tenths = std::lround(quickness * kTenths);
         const float percent = quickness * kPercentPerQuickness;
         return {.name = "Gain Quickness",
                 .value = toText(percent, 0) + "%",
                 .share = percent / 100,
                 .nextShare = percent / 100 + kPreviewStep,
                 .price = static_cast<int>(percent),
-                .isOpen = quickness < kQuicknessLimit,
+                .isOpen = tenths < kQuicknessLimit,
                 .deliver = [=] { Team::setMyTeamQuickness(quickness + kQuicknessStep); },
                 .advanceGuide = changeState2};
     }

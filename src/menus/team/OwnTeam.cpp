@@ -15,7 +15,7 @@ void endRuns() {
     BasketBallConstants::tournamentQuitAndResetStaticVariables();
     BasketBallConstants::SuddenDeathQuitAndResetStaticVariables();
 
-    // The world tour shares the cup's entry, and keeps it unless a cup is under way.
+    // A cup that has not begun keeps its paid entry.
     if (Preferences::isSet("wcSave")) BasketBallConstants::wcResetWithoutSceneLoad();
 }
 

@@ -6,6 +6,7 @@
 #include "core/BasketBallConstants.h"
 #include "core/DataHandler.h"
 #include "engine/time/Time.h"
+#include "menus/Purse.h"
 #include "menus/dialogs/AlertDialogManager.h"
 #include "menus/dialogs/ToastDialogManager.h"
 #include "menus/results/VictoryMenuListener.h"
@@ -75,10 +76,9 @@ void KnockoutMatchEndMenuManager::restartButtonClicked() {
 
 void KnockoutMatchEndMenuManager::AlertDialogConfirmButtonClicked() {
     AlertDialogManager::AlertDialogConfirmButtonClicked.unsubscribe(*this);
-    const int coinsLeft = BasketBallConstants::getCoins() - hub().coinsToRestartSuddenDeathMatch;
-    if (coinsLeft < 0) return;
-    BasketBallConstants::updateCoins(coinsLeft);
-    if (isRestartButtonClicked) restartMatchForCoins();
+    Purse::buy("Replay Match", hub().coinsToRestartSuddenDeathMatch, [this] {
+        if (isRestartButtonClicked) restartMatchForCoins();
+    });
 }
 
 void KnockoutMatchEndMenuManager::AlertDialogCancelButtonClicked() {

@@ -48,6 +48,7 @@ void grantPremium() {
     BasketBallConstants::unlockKnockout();
     BasketBallConstants::unLockTournament();
     BasketBallConstants::unlockWorldCup();
+    BasketBallConstants::unlockWorldTour();
 }
 
 void grantCoins() {
@@ -94,6 +95,10 @@ const InAppDataCollection& InAppPopupDialogue::offeredBundle() const {
     return this->*bundle().record;
 }
 
+void InAppPopupDialogue::onCreate() {
+    timeScaleFound = Time::scale();
+}
+
 void InAppPopupDialogue::onStart() {
     BasketBallConstants::SetSaveTimeForIAPPop(WallClock::toShortTimeText(WallClock::now()));
     itemReward.subscribe(*this, &InAppPopupDialogue::GiveItemReward);
@@ -112,7 +117,7 @@ void InAppPopupDialogue::onDisable() {
 }
 
 void InAppPopupDialogue::onDestroy() {
-    Time::setScale(1);
+    Time::setScale(timeScaleFound);
 }
 
 void InAppPopupDialogue::SetupDialogue() {

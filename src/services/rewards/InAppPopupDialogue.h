@@ -54,6 +54,7 @@ public:
     void OnClick_DebugChange();
 
 private:
+    void onCreate() override;
     void onStart() override;
     void onFrame() override;
     void onDisable() override;
@@ -64,6 +65,7 @@ private:
 
     float timePassed = 3600; // seconds left on a countdown that is only for show
     bool userClickedTheOffer = false;
+    float timeScaleFound = 1; // which it leaves behind, so that a screen that paused the game stays paused
 };
 
 } // namespace drovana

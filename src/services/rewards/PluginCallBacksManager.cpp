@@ -30,12 +30,18 @@ void PluginCallBacksManager::onCreate() {
 
 void PluginCallBacksManager::onEnable() {
     AdController::gaveRewardMethod.subscribe(*this, &PluginCallBacksManager::GaveReward);
+    AdController::cancelRewardedAdMethod.subscribe(*this, &PluginCallBacksManager::forgetReward);
     AdController::noRewardedVideoMethod.subscribe(*this, &PluginCallBacksManager::NoRewardedVideo);
 }
 
 void PluginCallBacksManager::onDisable() {
     AdController::gaveRewardMethod.unsubscribe(*this);
+    AdController::cancelRewardedAdMethod.unsubscribe(*this);
     AdController::noRewardedVideoMethod.unsubscribe(*this);
+}
+
+void PluginCallBacksManager::forgetReward() {
+    rewardCurrentState = AdRewardStates::None;
 }
 
 void PluginCallBacksManager::GaveReward() {
@@ -52,13 +58,16 @@ void PluginCallBacksManager::GaveReward() {
             BasketBallConstants::hasaWatchedWCReward = true;
             MainMenuListener::worldCupUnlock.raise();
             break;
+        case AdRewardStates::None: break; // the screen that asked for it pays it
         default: Purse::earn(kCoinsPerVideo);
     }
+    forgetReward();
     HeaderBarListener::refresh();
 }
 
 void PluginCallBacksManager::NoRewardedVideo() {
     Log::info("No Rewarded Video");
+    forgetReward();
 
     // The only way out of this notice is OK, which must not confirm some earlier question again.
     AlertDialogManager::AlertDialogConfirmButtonClicked.clear();

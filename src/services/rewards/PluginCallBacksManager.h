@@ -21,7 +21,7 @@ public:
 
     static inline Ref<PluginCallBacksManager> Instance;
 
-    // Stays as it is after a payment, so a video that names nothing pays the last reward named.
+    // Holds for the next video only, so that a video that names nothing is not paid as the last one was.
     static inline AdRewardStates rewardCurrentState = AdRewardStates::None;
     static inline const PerRun perRun{rewardCurrentState};
 
@@ -34,6 +34,7 @@ private:
 
     void GaveReward();
     void NoRewardedVideo();
+    static void forgetReward();
 };
 
 } // namespace drovana

@@ -25,10 +25,10 @@ constexpr const char* kPreferencesFile = "preferences.json";
 constexpr std::array kIntKeys{
     "COINS_KEY", "CKITS", "CBALL", "CENVR", "MyUniform", "mySelectedTeam", "MyDunks", "GamePlayTimeCounter",
     "KNOCKOUT", "knockoutSave", "knockoutMatchNumber", "SuddenDeathMatchNumber", "isSuddenMatchWinner",
-    "TOURNAMENT", "tournamentSave", "tournamentMatchNumber", "WORLDCUP", "NewWorldCup", "wcSave",
-    "wcMatchNumber", "wcKOMatchNumber", "TotalCompletedChallenges", "ChallengesCompleted", "BESTSCORE",
-    "MatchedWon", "MatchedPlayed", "WinStreak", "playerLevel", "NumberOfUnlockedAchievements", "Set",
-    "SessionNumber", "GameSession", "GoalAdValue", "GoalAdModNum", "HIGHEST_UNLOCKED_MAP"};
+    "TOURNAMENT", "tournamentSave", "tournamentMatchNumber", "WORLDCUP", "WORLDTOUR", "NewWorldCup",
+    "wcSave", "wcMatchNumber", "wcKOMatchNumber", "TotalCompletedChallenges", "ChallengesCompleted",
+    "BESTSCORE", "MatchedWon", "MatchedPlayed", "WinStreak", "playerLevel", "NumberOfUnlockedAchievements",
+    "Set", "SessionNumber", "GameSession", "GoalAdValue", "GoalAdModNum", "HIGHEST_UNLOCKED_MAP"};
 constexpr std::array kFloatKeys{"Performance", "Accuracy", "Quickness", "TimeLeft"};
 constexpr std::array kTextKeys{
     "myRegion", "playerName", "WinningTeam", "TimeToOpenChallenges", "knockoutPlayingTeams0",
