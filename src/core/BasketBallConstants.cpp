@@ -159,13 +159,13 @@ void BasketBallConstants::loadMySelectedTeam() {
     region = Preferences::getString("myRegion", kDefaultRegion);
     index = Preferences::getInt("mySelectedTeam", kDefaultTeam);
 
-    if (const auto teamCount = std::ssize(ControllerScript::teamsOf(region)); teamCount > 0) {
-        if (index < 0 || index >= teamCount) {
-            region = kDefaultRegion;
-            index = kDefaultTeam;
-        }
-        ControllerScript::team1Name = ControllerScript::teamsOf(region)[index];
+    // A region or a place that the tables do not have reads as the default team.
+    if (ControllerScript::teamsOf(region).empty()) region = kDefaultRegion;
+    if (index < 0 || index >= std::ssize(ControllerScript::teamsOf(region))) {
+        region = kDefaultRegion;
+        index = kDefaultTeam;
     }
+    ControllerScript::team1Name = ControllerScript::teamsOf(region)[index];
     DataHandler::instance->mySelectedTeam = ControllerScript::team1Name;
     Analytics::customEvent("Country Selection", {{ControllerScript::team1Name, 1}});
 }

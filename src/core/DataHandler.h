@@ -37,7 +37,7 @@ public:
     static inline const PerRun perRun{tournamentPlayingTeams, rateus, isSimulate, isRevivedStamina, FillBar};
 
     Mode mode = Mode::QUICK;
-    Winner winner = Winner::PLAYER; // of the last quick match that was not level
+    Winner winner = Winner::PLAYER; // of the last match that was not level
     AdRewardStates rewardCurrentState = AdRewardStates::Pause;
     std::string selectedContinent = "America"; // region key of the table of teams in use
     std::string mySelectedTeam;

@@ -1,23 +1,36 @@
 #pragma once
 
-// The scale of the shooting game's meter, and what a shot is worth at each place on it.
+#include <cmath>
+
+// The scale of the shooting game's meter, and what a shot is worth at each place on it. The meter moves in
+// whole tenths, and is reckoned in them, so that a window's ends are the same from either side.
 namespace drovana::aim {
 
-inline constexpr float kMeterEnd = 6; // it starts at 0
+inline constexpr int kTenthsPerUnit = 10;
+inline constexpr int kMeterEnd = 60; // tenths; it starts at 0
 
-// A stretch of the meter, without its two ends.
+// A stretch of the meter, in tenths, without its two ends.
 struct Window {
-    float from;
-    float to;
+    int from;
+    int to;
 
-    constexpr bool holds(float value) const { return value > from && value < to; }
+    constexpr bool holds(int tenths) const { return tenths > from && tenths < to; }
 };
 
-inline constexpr Window kScoring{2, 4};
-inline constexpr Window kSweetSpot{2.7F, 3.2F};
+inline constexpr Window kScoring{20, 40};
+inline constexpr Window kSweetSpot{27, 32};
 
-constexpr int pointsAt(float value) {
-    return kSweetSpot.holds(value) ? 3 : kScoring.holds(value) ? 2 : 0;
+constexpr float valueOf(int tenths) {
+    return static_cast<float>(tenths) / kTenthsPerUnit;
+}
+
+// The nearest tenth.
+inline int tenthsOf(float value) {
+    return static_cast<int>(std::lround(value * kTenthsPerUnit));
+}
+
+constexpr int pointsAt(int tenths) {
+    return kSweetSpot.holds(tenths) ? 3 : kScoring.holds(tenths) ? 2 : 0;
 }
 
 } // namespace drovana::aim

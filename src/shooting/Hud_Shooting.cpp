@@ -14,8 +14,6 @@
 namespace drovana {
 namespace {
 
-constexpr float kMeterStep = 0.1F; // a tick
-
 // Seconds.
 constexpr float kBounceTime = 1;
 constexpr float kSplashTime = 3;
@@ -29,21 +27,22 @@ void Hud_Shooting::onFrame() {
 }
 
 void Hud_Shooting::offerFirstShot() {
-    const bool isDue =
-        aim::kSweetSpot.holds(offsetSlider->value()) && !BasketBallConstants::hasPlayShootTitiorial();
+    const bool isDue = aim::kSweetSpot.holds(aim::tenthsOf(offsetSlider->value())) &&
+                       !BasketBallConstants::hasPlayShootTitiorial();
     hand->setActive(isDue);
     if (!isDue) return;
     Time::setScale(0);
     shootbutton->setActive(true);
 }
 
-// The slider clamps, so the sweep meets both ends exactly.
+// A tenth a tick, counted in whole tenths: adding a tenth in floating point drifts off the windows' ends.
 void Hud_Shooting::sweepMeter() {
-    Slider& meter = *offsetSlider;
-    if (incraesing) meter.setValue(meter.value() + kMeterStep);
-    if (meter.value() == aim::kMeterEnd) incraesing = false;
-    if (!incraesing) meter.setValue(meter.value() - kMeterStep);
-    if (meter.value() == 0) incraesing = true;
+    int tenths = aim::tenthsOf(offsetSlider->value());
+    if (incraesing && tenths < aim::kMeterEnd) ++tenths;
+    if (incraesing && tenths == aim::kMeterEnd) incraesing = false;
+    if (!incraesing && tenths > 0) --tenths;
+    if (!incraesing && tenths == 0) incraesing = true;
+    offsetSlider->setValue(aim::valueOf(tenths));
 }
 
 void Hud_Shooting::onShoot() {
@@ -66,10 +65,14 @@ void Hud_Shooting::changeState(HUDSTATE target) {
 }
 
 void Hud_Shooting::updateScore() {
+    raiseBestScore();
+    Score->text = toText(Manager_Shooting::instance->Score);
+    bestScore->text = toText(BasketBallConstants::getBestScore());
+}
+
+void Hud_Shooting::raiseBestScore() {
     const int score = Manager_Shooting::instance->Score;
     if (BasketBallConstants::getBestScore() < score) BasketBallConstants::updateBestScore(score);
-    Score->text = toText(score);
-    bestScore->text = toText(BasketBallConstants::getBestScore());
 }
 
 void Hud_Shooting::updateLife(int lives) {

@@ -33,8 +33,9 @@ public:
     // The meter sweeps, and the shoot button shows, only while it is ACTIVE.
     void changeState(HUDSTATE target);
 
-    // Also stores the score when it is the best so far.
+    // Shows the score and the best score, after storing the score when it is the best so far.
     void updateScore();
+    static void raiseBestScore();
     void updateLife(int lives);
 
     void setupSplash(int points);

@@ -80,7 +80,7 @@ void Manager_Shooting::release() {
     ball->node().setRotation(inHand.node().rotation());
     ball->throwBall();
 
-    const bool isPerfect = aim::kSweetSpot.holds(ball->angle);
+    const bool isPerfect = aim::kSweetSpot.holds(aim::tenthsOf(ball->angle));
     if (isPerfect) Time::setScale(kSlowMotion);
     slowCamera->setActive(isPerfect);
     state = ShootingState::MOVING;

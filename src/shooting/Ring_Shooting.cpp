@@ -30,7 +30,7 @@ void Ring_Shooting::onStart() {
 void Ring_Shooting::onContactStart(Collider& other) {
     if (!other.node().hasTag(tags::kBall)) return;
     Ball_Shooting& ball = *other.node().get<Ball_Shooting>();
-    const int points = aim::pointsAt(ball.angle);
+    const int points = aim::pointsAt(aim::tenthsOf(ball.angle));
     if (points > 0 && node().toLocal(ball.node().position()).y > 0) score(ball, points);
 }
 
@@ -39,6 +39,7 @@ void Ring_Shooting::score(Ball_Shooting& ball, int points) {
     Time::setScale(1);
     game.ChangeState(State::SCORED);
     game.Score += points;
+    Hud_Shooting::raiseBestScore(); // a run can end before the next shot comes up
     game.hud->setupSplash(points);
 
     meshCollider->setEnabled(false);

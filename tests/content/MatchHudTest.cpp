@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/ControllerScript.h"
 #include "core/SceneNames.h"
 #include "engine/ui/Label.h"
@@ -5,6 +7,7 @@
 #include "match/InGameState.h"
 #include "match/Tags.h"
 #include "match/hud/HudManager.h"
+#include "platform/Haptics.h"
 #include "support/HubTest.h"
 #include "support/LayoutFaults.h"
 
@@ -42,6 +45,24 @@ TEST_F(MatchHudTest, EverythingFitsAtOnce) {
         driver.step(30);
         EXPECT_EQ(layoutFaults(part->root()), "");
     }
+}
+
+TEST_F(MatchHudTest, TheReadyScreenCountsDownToTheTipOffWithATapAtEachBeat) {
+    std::vector<Haptics::Pulse> pulses;
+    Haptics::current().setMotor([&](Haptics::Pulse pulse) { pulses.push_back(pulse); });
+    const CutManager& shows = *CutManager::instance;
+    ASSERT_TRUE(eventually([&] { return shows.readyMenu->isActive(); }));
+
+    pulses.clear();
+    std::vector<std::string> beats;
+    ASSERT_TRUE(eventually([&] {
+        for (const char* beat : {"Tip-off in 3", "Tip-off in 2", "Tip-off in 1"}) {
+            if (isShowing(beat) && (beats.empty() || beats.back() != beat)) beats.emplace_back(beat);
+        }
+        return !shows.readyMenu->isActive();
+    }));
+    EXPECT_THAT(beats, testing::ElementsAre("Tip-off in 3", "Tip-off in 2", "Tip-off in 1"));
+    EXPECT_EQ(pulses, decltype(pulses)(3, Haptics::pulseOf(Haptics::Kind::LightImpact)));
 }
 
 TEST_F(MatchHudTest, AShowHidesTheStickButNotTheTagThatMarksAMatch) {

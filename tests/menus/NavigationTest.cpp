@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/BasketBallConstants.h"
+#include "core/ControllerScript.h"
 #include "core/DataHandler.h"
 #include "core/SceneNames.h"
 #include "menus/MenuManager.h"
@@ -10,6 +11,8 @@
 #include "modes/GameModeManager.h"
 #include "modes/TrainingModeManager.h"
 #include "platform/Preferences.h"
+#include "platform/builtin/BuiltInServices.h"
+#include "platform/services/Configuration.h"
 #include "support/FrontEndTest.h"
 
 namespace drovana {
@@ -91,6 +94,23 @@ TEST_F(NavigationTest, AStoryMatchGoesOnFromTheKitShopButAVisitToTheShopDoesNot)
     instantiate("Menu_KitSelection");
     ASSERT_TRUE(press("next"));
     EXPECT_TRUE(driver.isOpen("Menu_StadiumShop"));
+}
+
+TEST_F(NavigationTest, TheStoreButtonRecordsTheRatingAndOpensTheGamesPage) {
+    Configuration::current().storeAddress = "https://store.example/details";
+    driver.enterScene(scenes::kMenus);
+    ASSERT_TRUE(press("RateUsButtonClicked"));
+    EXPECT_TRUE(ControllerScript::hasUserRatedApp());
+    EXPECT_THAT(BuiltInServices::current().withheldLinks(),
+                ElementsAre("https://store.example/details?id=org.drovana.game"));
+}
+
+TEST_F(NavigationTest, AStorysTaleIsSpelledOutOnItsPage) {
+    constexpr const char* kTale = "Every legend starts somewhere. Yours starts under the desert sun.";
+    ASSERT_TRUE(pressInTurn({"StoryModeButtonClicked", "0"}));
+    ASSERT_TRUE(shows("Every legend"));
+    EXPECT_FALSE(isShowing(kTale));
+    EXPECT_TRUE(shows(kTale));
 }
 
 TEST_F(NavigationTest, SettingsOverTheMainMenuLeaveExactlyOneScreen) {

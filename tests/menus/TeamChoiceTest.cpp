@@ -1,8 +1,10 @@
 #include "core/BasketBallConstants.h"
 #include "core/DataHandler.h"
 #include "core/SceneNames.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "menus/ScreenNames.h"
+#include "menus/dialogs/HeaderBarListener.h"
 #include "platform/Preferences.h"
 #include "support/FrontEndTest.h"
 #include "support/LayoutFaults.h"
@@ -34,6 +36,22 @@ void TeamChoiceTest::touch(std::string_view widgetName) {
     for (const auto phase : {Touch::Phase::Down, Touch::Phase::Up}) {
         driver.touch({0, phase, place});
         driver.step();
+    }
+}
+
+TEST_F(TeamChoiceTest, AStoredRegionOfNoTableReadsAsTheDefaultRegion) {
+    struct Stored {
+        const char* region;
+        int place;
+        const char* team;
+    };
+    for (const Stored stored :
+         {Stored{"Atlantis", 2, "Canada"}, {"", 7, "Brazil"}, {"europe", 11, "Brazil"}}) {
+        Preferences::setString("myRegion", stored.region);
+        Preferences::setInt("mySelectedTeam", stored.place);
+        driver.enterScene(scenes::kMenus);
+        const auto* header = findWithTag<HeaderBarListener>(HeaderBarListener::kTag);
+        EXPECT_EQ(header->NameLabel->text, stored.team) << stored.region;
     }
 }
 

@@ -19,6 +19,7 @@ protected:
     TutorGuideTest() {
         jumpToMainMenu();
         Preferences::erase(TutorGuideMenuManager::kFinishedKey);
+        driver.enterScene(scenes::kMenus);
     }
 
     // Once the guide's message has arrived.
@@ -33,6 +34,7 @@ protected:
 };
 
 TEST_F(TutorGuideTest, EachStepLetsOnlyItsTargetBePressed) {
+    EXPECT_THAT(pressableAt("Go To Settings"), Contains("SettingsButtonClicked"));
     ASSERT_TRUE(press("SettingsButtonClicked"));
     EXPECT_THAT(pressableAt("Change your team"), UnorderedElementsAre("ChangeTeam", "Skip"));
     ASSERT_TRUE(press("ChangeLogoAndUniform"));
@@ -52,6 +54,15 @@ TEST_F(TutorGuideTest, EachStepLetsOnlyItsTargetBePressed) {
     EXPECT_FALSE(driver.isOpen(screens::kTutorGuide));
     EXPECT_TRUE(Preferences::isSet(TutorGuideMenuManager::kFinishedKey));
     EXPECT_TRUE(pressInTurn({"backButtonClicked", "SettingsButtonClicked", "CloseDialog"}));
+}
+
+TEST_F(TutorGuideTest, ItsFirstStepKeepsToTheMainMenuAndLeavesTheWayBackFree) {
+    ASSERT_TRUE(shows("Go To Settings"));
+    ASSERT_TRUE(press("StoryModeButtonClicked"));
+    ASSERT_TRUE(reaches("Menu_StoryMode"));
+    EXPECT_TRUE(eventually([&] { return !isShowing("Go To Settings"); }));
+    ASSERT_TRUE(press("backButtonClicked"));
+    EXPECT_TRUE(shows("Go To Settings"));
 }
 
 TEST_F(TutorGuideTest, AnAlertThatIsOpenWhenTheStepChangesCanStillBeClosed) {

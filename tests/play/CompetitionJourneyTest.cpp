@@ -96,6 +96,15 @@ TEST_F(CompetitionJourney, ADefeatInAReplayedMatchEndsTheKnockout) {
     EXPECT_EQ(coins(), 0);
 }
 
+TEST_F(CompetitionJourney, TheManagerKnowsOfAKnockoutDefeat) {
+    ASSERT_TRUE(payToEnter("OpenKnockout"));
+    ASSERT_TRUE(press("nextButtonClicked"));
+    ASSERT_TRUE(startMatch());
+    ASSERT_TRUE(fallBehind());
+    ASSERT_TRUE(runOutTheClock());
+    EXPECT_TRUE(shows("Its a first loss"));
+}
+
 TEST_F(CompetitionJourney, TheLeagueIsWonAgainstNineDifferentClubs) {
     ASSERT_TRUE(payToEnter("Opentournament"));
     std::set<std::string> opponents;

@@ -20,6 +20,7 @@ TEST_F(FirstStartJourney, ANewPlayerChoosesATeamTrainsShopsAndReachesTheArena) {
     EXPECT_TRUE(shows("Spain"));
 
     ASSERT_TRUE(playTutorial());
+    EXPECT_TRUE(shows("Go To Settings"));
     ASSERT_TRUE(pressInTurn({"OpenQuickGame", "RightArrowClick", "startMatchButtonClicked"}));
     ASSERT_TRUE(pressInTurn({"0", "0", "next", "next", "0", "0", "next"}));
     ASSERT_TRUE(reachesScene(scenes::kArena));

@@ -91,6 +91,15 @@ TEST_F(ShootingJourney, TheFirstShotWaitsForThePlayerAndThePauseMenuRestartsAndL
     EXPECT_TRUE(reaches("Menu_Main"));
 }
 
+TEST_F(ShootingJourney, ABasketJustBeforeLeavingReachesTheBestScore) {
+    ASSERT_TRUE(shows(kHint));
+    ASSERT_TRUE(press("onShoot"));
+    ASSERT_TRUE(eventually([] { return game().Score > 0; }));
+    ASSERT_TRUE(pressInTurn({"onPause", "EndMatchButtonClicked"}));
+    ASSERT_TRUE(reaches("Menu_Main"));
+    EXPECT_EQ(BasketBallConstants::getBestScore(), 3);
+}
+
 TEST_F(ShootingJourney, ARestartJustBeforeTheHintStopsTheTimeDoesNotFreezeTheNewRun) {
     ASSERT_TRUE(eventually([] { return isMeterAt(2.5F); }));
     ASSERT_TRUE(driver.tap("onPause"));

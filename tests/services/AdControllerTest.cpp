@@ -50,6 +50,18 @@ TEST_F(Ads, EveryUnitRetriesWithDoublingDelaysUntilALoadSucceeds) {
     EXPECT_EQ(retryDelays("Interstitial").back(), 2);
 }
 
+TEST_F(Ads, TheLoadingScreenBringsTheBannerBack) {
+    driver.passStartUp();
+    ASSERT_TRUE(eventually([] { return findWithName("BannerAd") != nullptr; }));
+    ads().HideBannerAd();
+    driver.step();
+    ASSERT_FALSE(findWithName("BannerAd"));
+
+    instantiate("Menu_Loading");
+    driver.step();
+    EXPECT_TRUE(findWithName("BannerAd"));
+}
+
 TEST_F(Ads, AnInterstitialHoldsTheGameAndTheNextKeepsItsDistance) {
     driver.passStartUp();
     ASSERT_TRUE(eventually([&] { return driver.findButton("onPlay").has_value(); }));

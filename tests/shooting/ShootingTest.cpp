@@ -4,6 +4,7 @@
 #include "engine/physics/Body.h"
 #include "engine/time/Time.h"
 #include "platform/Preferences.h"
+#include "shooting/Aim.h"
 #include "shooting/Ball_Shooting.h"
 #include "shooting/Player_Shooting.h"
 #include "support/LayoutFaults.h"
@@ -68,11 +69,32 @@ TEST_F(ShootingSoak, EveryMeterValueScoresFromEverySpotAsTheBallIsSeenToFly) {
         for (const Stretch stretch :
              {Stretch{0, 20, 0}, {21, 27, 2}, {28, 31, 3}, {32, 39, 2}, {40, 60, 0}}) {
             for (int tenths = stretch.first; tenths <= stretch.last; ++tenths)
-                expectPoints(spot, static_cast<float>(tenths) / 10, stretch.points);
+                expectPoints(spot, aim::valueOf(tenths), stretch.points);
         }
-        // The sweep's rounding really does stop this near the window's ends.
-        expectPoints(spot, 2.000001F, 2);
-        expectPoints(spot, 3.999999F, 2);
+    }
+}
+
+// What the meter stops at in its sweep counts the same whichever way it was going.
+TEST_F(ShootingTest, TheWindowsEndsCountAlikeInBothDirectionsOfTheSweep) {
+    struct Stop {
+        int tenths;
+        int points;
+    };
+    for (const bool rising : {true, false}) {
+        for (const Stop stop : {Stop{20, 0}, {27, 2}, {28, 3}, {32, 2}, {40, 0}}) {
+            SCOPED_TRACE(testing::Message() << stop.tenths << (rising ? " rising" : " falling"));
+            game().life = 3;
+            const int before = game().Score;
+            ASSERT_TRUE(eventually([&] {
+                return aim::tenthsOf(meter().value()) == stop.tenths && game().hud->incraesing == rising;
+            }));
+            ASSERT_TRUE(driver.tap("onShoot"));
+            EXPECT_EQ(game().ball->angle, aim::valueOf(stop.tenths));
+            ASSERT_TRUE(eventually([] { return game().state == State::MOVING; }));
+            EXPECT_EQ(game().slowCamera->isActive(), stop.points == 3);
+            ASSERT_TRUE(eventually(isShotOver));
+            EXPECT_EQ(game().Score - before, stop.points);
+        }
     }
 }
 

@@ -28,6 +28,9 @@ protected:
     // Stands by until the computer leads.
     testing::AssertionResult fallBehind();
 
+    // Runs the clock on through the summaries to the squad line-up.
+    testing::AssertionResult runOutTheClock();
+
     // Presses the button once a rewarded video is to be had, sits through that and closes it.
     testing::AssertionResult watchVideo(std::string_view button);
     using FrontEndTest::watchVideo;
@@ -36,7 +39,6 @@ private:
     // Skips shows, closes interruptions and takes throw-ins until the condition holds.
     testing::AssertionResult standBy(const std::function<bool()>& condition);
     testing::AssertionResult reachPlay();
-    testing::AssertionResult runOutTheClock();
     void hurryClock();
     void strike(Key key);
 };

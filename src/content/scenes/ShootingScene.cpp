@@ -60,7 +60,7 @@ Node& addSpot(float bearing) {
 
 // What lands the ball in the ring, against the air's drag, when the meter adds the middle of its window.
 vec3 impulseFrom(const Node& spot, const Body& ball) {
-    constexpr float kDeadOn = (aim::kScoring.from + aim::kScoring.to) / 2;
+    constexpr float kDeadOn = aim::valueOf((aim::kScoring.from + aim::kScoring.to) / 2);
     const vec3 terminalVelocity = -kUp * PhysicsWorld::kGravity / ball.drag;
     const float carry = (1 - std::exp(-ball.drag * kFlightTime)) / ball.drag; // seconds
     const vec3 way = kTouchDown - spot.toWorld(kRelease);

@@ -21,6 +21,11 @@ void Interface::add(Canvas& canvas) {
     opened.emplace_back(canvas);
 }
 
+void Interface::raise(Canvas& canvas) {
+    std::erase_if(opened, [&](const Ref<Canvas>& other) { return !other || other.get() == &canvas; });
+    opened.emplace_back(canvas);
+}
+
 std::vector<Canvas*> Interface::canvases() const {
     std::vector<Canvas*> running;
     for (const Ref<Canvas>& canvas : opened) {

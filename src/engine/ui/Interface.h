@@ -23,6 +23,9 @@ public:
 
     void add(Canvas& canvas);
 
+    // Puts an open canvas above the others of its layer, as if it had opened last.
+    void raise(Canvas& canvas);
+
     // The running canvases, from bottom to top.
     std::vector<Canvas*> canvases() const;
 

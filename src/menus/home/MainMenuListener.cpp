@@ -5,6 +5,7 @@
 #include "core/DataHandler.h"
 #include "core/SceneNames.h"
 #include "core/Singleton.h"
+#include "core/widgets/OpenUrlOnButtonClick.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
@@ -22,7 +23,6 @@
 #include "platform/Preferences.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Links.h"
-#include "services/ads/AdConstants.h"
 #include "services/ads/AdController.h"
 #include "services/rewards/PluginCallBacksManager.h"
 
@@ -71,6 +71,7 @@ void MainMenuListener::onStart() {
         showModes(false);
     }
     ++menuLoad;
+    TutorGuideMenuManager::openIfDue();
     after(kRateCheckDelay, &MainMenuListener::doRateUs);
     claimInstance(instance, *this);
     MenuManager::fromGameplay = false;
@@ -247,7 +248,7 @@ void MainMenuListener::doRateUs() {
 
 void MainMenuListener::RateUsButtonClicked() {
     ControllerScript::userHasRatedApp();
-    Links::openStorePage(AdConstants::packageName());
+    if (storeButton) storeButton->OnClick();
 }
 
 void MainMenuListener::RateUsDialog() {

@@ -7,6 +7,7 @@
 namespace drovana {
 
 class Label;
+class OpenUrlOnButtonClick;
 
 // The main menu: one begin button until the training is done, then the way into every mode. Other screens
 // derive from it to share its handlers, and replace its opening with an onStart() of their own.
@@ -31,6 +32,7 @@ public:
     Ref<Node> lockTimer;
     Ref<Node> worldCupAdLabel;
     Ref<Node> challengeCompletionPanel;
+    Ref<OpenUrlOnButtonClick> storeButton; // there only when the game has a store page
 
     void beginButtonClicked();
     void backButtonClicked();
@@ -57,7 +59,7 @@ public:
     void SettingsButtonClicked();
 
     void doRateUs();
-    static void RateUsButtonClicked();
+    void RateUsButtonClicked();
     static void RateUsDialog();
     static void MoreGamesButtonClicked();
 

@@ -35,7 +35,7 @@ public:
     void OpenWorldCup(); // the world tour
     void OpenWorldCupGroups();
     void OpenTraningMatch();
-    static void OpenRateUsDialog();
+    void OpenRateUsDialog();
     void BackButtonClicked();
     void AlertDialogConfirmButtonClicked();
 

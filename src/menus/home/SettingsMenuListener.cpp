@@ -23,8 +23,9 @@ void SettingsMenuListener::onCreate() {
     showSound();
 }
 
+// The guide opens on the main menu, and leads on over the settings.
 void SettingsMenuListener::onStart() {
-    TutorGuideMenuManager::openIfDue();
+    TutorGuideMenuManager::comeOver();
 }
 
 void SettingsMenuListener::onDestroy() {

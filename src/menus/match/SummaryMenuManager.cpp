@@ -16,7 +16,6 @@
 #include "engine/ui/Picture.h"
 #include "match/Camera_Game.h"
 #include "match/InGameState.h"
-#include "match/Modes.h"
 #include "match/Tags.h"
 #include "modes/SimulateAndReviveHandler.h"
 #include "platform/Log.h"
@@ -89,7 +88,7 @@ void SummaryMenuManager::showTitle() {
         return;
     }
     title->text = "SUMMARY";
-    if (modes::isQuickMatch()) recordWinner();
+    recordWinner();
     CallAnanalytics();
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/Singleton.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,7 @@ namespace {
 using State = TutorGuideMenuManager::TutorGuideState;
 
 constexpr float kHighestArrow = 170; // units from the top, which keeps it clear of the message
+constexpr float kArrowTip = 0.8F;    // of the arrow's height, from its top
 
 enum class Arrow { Points, Stays, Hidden };
 
@@ -68,6 +70,10 @@ bool TutorGuideMenuManager::isAt(TutorGuideState step) {
     return tInstance && tInstance->state == step;
 }
 
+void TutorGuideMenuManager::comeOver() {
+    if (tInstance) Interface::current().raise(*tInstance->node().get<Canvas>());
+}
+
 void TutorGuideMenuManager::onCreate() {
     if (!claimInstance(tInstance, *this)) Log::info("DESTROY");
 }
@@ -75,7 +81,7 @@ void TutorGuideMenuManager::onCreate() {
 void TutorGuideMenuManager::onStart() {
     constexpr vec3 kOffScreen{-640, 0, 0}; // units
     shouldCheckBoxCollider = true;
-    state = State::CHANGE_TEAM;
+    state = State::SETTINGS;
     moveFrom(*messageWidget, kOffScreen, {.duration = 0.6F, .ease = Ease::OutBounce, .inRealTime = true});
 }
 
@@ -89,6 +95,10 @@ void TutorGuideMenuManager::onPhysicsStep() {
     }
     if (step.arrow == Arrow::Points) pointAt(step.target);
     if (step.arrow == Arrow::Hidden) arrow->setActive(false);
+
+    // A step that only points lets the player go elsewhere, where its message would cover the way back.
+    const bool onlyPoints = !step.gates && step.arrow == Arrow::Points;
+    messageWidget->setActive(!onlyPoints || arrow->isActive());
 }
 
 void TutorGuideMenuManager::pointAt(const char* name) {
@@ -98,8 +108,15 @@ void TutorGuideMenuManager::pointAt(const char* name) {
     arrow->setActive(place != nullptr);
     if (!place) return;
     const Rect pixels = place->pixels();
-    const vec2 top = vec2(pixels.centre().x, pixels.min.y) / Layout::pixelsPerUnit();
-    arrow->get<Widget>()->offset = {top.x, std::max(top.y, kHighestArrow)};
+    const Rect box{pixels.min / Layout::pixelsPerUnit(), pixels.max / Layout::pixelsPerUnit()};
+
+    // A target too near the top for the arrow to stand clear above it, such as the header's settings, is
+    // pointed at from below.
+    const bool fromBelow = box.max.y < kHighestArrow;
+    Widget& widget = *arrow->get<Widget>();
+    widget.offset = {box.centre().x, fromBelow ? box.max.y : std::max(box.min.y, kHighestArrow)};
+    widget.pivot = vec2(0.5F, fromBelow ? 1 - kArrowTip : kArrowTip);
+    arrow->local.rotation = rotationAbout(kForward, fromBelow ? 180 : 0);
 }
 
 void TutorGuideMenuManager::gate() {

@@ -45,9 +45,12 @@ public:
     // Opens the guide for a player who has done the training and has not been through it yet.
     static void openIfDue();
 
-    // Both do nothing, or answer false, when there is no guide.
+    // These do nothing, or answer false, when there is no guide.
     static void moveTo(TutorGuideState step);
     static bool isAt(TutorGuideState step);
+    // Lies over the dialogs that are open now. It opens on the main menu, under the settings that it leads
+    // through.
+    static void comeOver();
 
     // Switches on every button that the guide has switched off.
     void release();

@@ -4,6 +4,7 @@
 #include "content/kit/ArtCard.h"
 #include "content/screens/competitions/CompetitionScreens.h"
 #include "core/SceneNames.h"
+#include "core/effects/UI2DTextTypeWriter.h"
 #include "engine/Assets.h"
 #include "engine/scene/Catalog.h"
 #include "engine/text/Format.h"
@@ -78,7 +79,7 @@ void addTale(Builder page, int story) {
     band.picture(Assets::sprite(look.picture)).width(170);
     const Builder words = band.column(4);
     words.title(look.title, 72).left();
-    words.text(look.tale).left().width(kFill);
+    words.text(look.tale).left().width(kFill).attach<UI2DTextTypeWriter>();
 
     const Builder count = band.well().size(170, kFit).asColumn(2);
     const int levels = StoryModeConstants::region_teamCounts[story];

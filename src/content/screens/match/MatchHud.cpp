@@ -2,6 +2,7 @@
 
 #include "content/screens/match/HudParts.h"
 #include "core/ControllerScript.h"
+#include "core/CountdownVibrationsScript.h"
 #include "core/DataHandler.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Format.h"
@@ -66,6 +67,32 @@ private:
         show(home, DataHandler::instance->mySelectedTeam);
         show(away, ControllerScript::team2Name);
         scaleFrom(*band, {1, 0, 1}, {.duration = 0.5F});
+    }
+};
+
+// Counts down to the tip-off on the ready screen, with a tap of the haptics at each beat.
+class ReadyCount final : public Component {
+public:
+    Ref<Label> badge;
+    Ref<CountdownVibrationsScript> beats;
+
+private:
+    static constexpr int kBeats = 3;
+    static constexpr float kLead = 1.1F; // seconds before the first beat, so the last ends at the tip-off
+
+    void onEnable() override {
+        badge->text = "Tip-off";
+        run(count());
+    }
+
+    Routine count() {
+        co_await seconds(kLead);
+        for (int left = kBeats; left > 0; --left) {
+            badge->text = "Tip-off in " + toText(left);
+            scaleFrom(badge->node(), vec3(1.25F), {.duration = 0.3F});
+            beats->hitVibration();
+            co_await seconds(1);
+        }
     }
 };
 
@@ -199,7 +226,9 @@ Builder buildReadyScreen() {
     billing.home = addBilledTeam(band);
     const Builder words = band.column(6).width(kFit);
     words.title("Get ready", 104);
-    words.badge("Tip-off");
+    auto& count = ui.attach<ReadyCount>();
+    count.badge = words.badge("");
+    count.beats = ui.attach<CountdownVibrationsScript>();
     billing.away = addBilledTeam(band);
     billing.band = band;
     return ui;

@@ -1,12 +1,14 @@
 #include "content/kit/ArtCard.h"
 #include "content/screens/menus/MenuScreens.h"
 #include "core/SceneNames.h"
+#include "core/widgets/OpenUrlOnButtonClick.h"
 #include "engine/Assets.h"
 #include "engine/scene/Catalog.h"
 #include "menus/home/MainMenuListener.h"
 #include "modes/training/LockTimer.h"
 #include "platform/Preferences.h"
 #include "platform/services/Links.h"
+#include "services/ads/AdConstants.h"
 #include "services/ads/BannerAdCaller.h"
 
 namespace drovana {
@@ -81,8 +83,11 @@ void addModesView(Builder view, MainMenuListener& menu) {
     addModeCards(frame.grid(3).grow(3), menu);
 
     frame.footerLeft.button(Icon::Shirt, "Kit shop", ACTION(menu, kitSelectionMenu));
-    if (Links::hasStorePage())
-        frame.footerLeft.roundButton(Icon::ThumbsUp, ACTION(menu, RateUsButtonClicked));
+    if (Links::hasStorePage()) {
+        const Builder rate = frame.footerLeft.roundButton(Icon::ThumbsUp, ACTION(menu, RateUsButtonClicked));
+        menu.storeButton = rate.attach<OpenUrlOnButtonClick>();
+        menu.storeButton->androidURL = AdConstants::packageName();
+    }
     if (Links::hasDeveloperPage())
         frame.footerRight.roundButton(Icon::Gamepad, ACTION(menu, MoreGamesButtonClicked));
     frame.footerRight.button(Icon::Medal, "Achievements", ACTION(menu, openPlayersAchievementMenu));

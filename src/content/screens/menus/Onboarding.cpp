@@ -9,9 +9,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "menus/ScreenNames.h"
+#include "menus/home/MainMenuListener.h"
 #include "menus/onboarding/BuildTeamScript.h"
 #include "menus/onboarding/TutorGuideMenuManager.h"
 #include "menus/onboarding/TutorialManager.h"
+#include "platform/Preferences.h"
 
 namespace drovana {
 namespace {
@@ -122,7 +124,6 @@ void buildTutorGuide(Builder ui) {
         ui.canvas(Layer::Dialog).tagged(TutorGuideMenuManager::kTag).attach<TutorGuideMenuManager>();
 
     const Builder arrow = ui.stack().size(60, 70).at(kTopLeft).hidden();
-    arrow.widget().pivot = vec2(0.5F, 0.8F);
     const Builder bobbing = arrow.picture(Assets::sprite("menus/guide_arrow"));
     moveFrom(bobbing.node(), {0, 16, 0},
              {.duration = 0.4F, .ease = Ease::InOutSine, .loop = Tween::Loop::PingPong});
@@ -136,8 +137,12 @@ void buildTutorGuide(Builder ui) {
     guide.messageWidget = box;
 }
 
-void openSettings() {
-    instantiate(DataHandler::instance->Menu_Settings);
+// The main menu after the training, where the guide begins; the settings button is the header's.
+void openMainMenu() {
+    Preferences::setInt("TrainingCompleted", 1);
+    MainMenuListener::menuLoad = 1;
+    instantiate(DataHandler::instance->Menu_Header);
+    instantiate(DataHandler::instance->Menu_Main);
 }
 
 } // namespace
@@ -145,7 +150,7 @@ void openSettings() {
 void addOnboarding(Catalog& catalog) {
     catalog.addScreen({screens::kBuildTeam, buildTeamWelcome, scenes::kMenus});
     catalog.addScreen({screens::kTutorialPages, buildTutorialPages, scenes::kMenus});
-    catalog.addScreen({screens::kTutorGuide, buildTutorGuide, scenes::kMenus, openSettings});
+    catalog.addScreen({screens::kTutorGuide, buildTutorGuide, scenes::kMenus, openMainMenu});
 }
 
 } // namespace drovana

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "platform/Product.h"
+#include "services/ads/BannerAdController.h"
 #include "services/startup/StartMenuListiner.h"
 
 namespace drovana {
@@ -71,7 +72,9 @@ void addBouncingBall(Builder parent) {
            {.duration = 0.32F, .ease = Ease::OutCubic, .loop = Tween::Loop::PingPong, .inRealTime = true});
 }
 
+// It leaves the banner's strip free, and asks for the banner.
 void buildLoading(Builder ui) {
+    ui.attach<BannerAdController>();
     const Builder middle =
         onArena(ui, Layer::Overlay).column(26).margin({kMargin, 0, kMargin, kBannerStrip.y});
     addLogo(middle, 560).margin({0, 0, 0, 24});

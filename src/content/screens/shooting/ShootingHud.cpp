@@ -62,11 +62,11 @@ void addScoreboard(Builder ui, Hud_Shooting& hud) {
 
 // A stretch of the meter, marked with what it is worth.
 void addZone(Builder track, aim::Window zone, std::string worth, Color color, Color ink) {
-    constexpr float kUnitsPerStep = kTrackWidth / aim::kMeterEnd;
+    constexpr float kUnitsPerTenth = kTrackWidth / aim::kMeterEnd;
     const Builder part = track.heading(std::move(worth), 38).color(ink);
     Ref<Label>(part)->shadowColor.a = 0;
-    part.size((zone.to - zone.from) * kUnitsPerStep, kTrackHeight)
-        .at(kMiddleLeft, {zone.from * kUnitsPerStep, 0})
+    part.size(static_cast<float>(zone.to - zone.from) * kUnitsPerTenth, kTrackHeight)
+        .at(kMiddleLeft, {static_cast<float>(zone.from) * kUnitsPerTenth, 0})
         .plate({.top = lighter(color, 0.18F), .bottom = darker(color, 0.12F), .radius = 3});
 }
 
@@ -92,7 +92,7 @@ Builder addMeter(Builder ui, Hud_Shooting& hud) {
     needle.stack().width(9).plate(
         {.top = kWhite, .radius = kRound, .borderWidth = 1.5F, .borderColor = kNight});
     needle.mark(Icon::Ball, kOrange, 44).centredOn(kTop, {0, -12});
-    hud.offsetSlider = track.attach<Slider>(0.0F, aim::kMeterEnd);
+    hud.offsetSlider = track.attach<Slider>(0.0F, aim::valueOf(aim::kMeterEnd));
     hud.offsetSlider->handle = needle.widget();
     return frame;
 }
