@@ -98,7 +98,7 @@ void TutorGuideMenuManager::pointAt(const char* name) {
     arrow->setActive(place != nullptr);
     if (!place) return;
     const Rect pixels = place->pixels();
-    const vec2 top = vec2(pixels.centre().x, pixels.min.y) / Layout::pixelsPerUnit();
+    const vec2 top = Layout::toUnits({pixels.centre().x, pixels.min.y});
     arrow->get<Widget>()->offset = {top.x, std::max(top.y, kHighestArrow)};
 }
 
