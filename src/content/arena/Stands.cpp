@@ -109,14 +109,14 @@ void addTunnelWalls(Meshes& meshes, int corner) {
 }
 
 // The match camera hangs over the near side and sees through its stands, which face only the court. There
-// the rows are drawn on the floor too, where they show between the risers from above.
-void addFootprint(Meshes& meshes, int side, Level front, Level back) {
+// and in the corners beside it the rows are drawn on the floor too, where they show from above.
+void addFootprint(Meshes& meshes, int side, Level front, Level back, float gap) {
     constexpr float kLift = 0.005F;
     const Level seat{front.depth + Tier::kRowDepth * 0.6F, kLift};
     meshes.seats.color = grey(lightAt(front) * 0.45F);
-    bowl::addBand(meshes.seats, side, {front.depth, kLift}, seat);
+    bowl::addBand(meshes.seats, side, {front.depth, kLift}, seat, gap);
     meshes.seats.color = grey(lightAt(front) * 0.8F);
-    bowl::addBand(meshes.seats, side, seat, {back.depth, kLift});
+    bowl::addBand(meshes.seats, side, seat, {back.depth, kLift}, gap);
 }
 
 void addRow(Meshes& meshes, const Tier& tier, int row, int side) {
@@ -125,7 +125,8 @@ void addRow(Meshes& meshes, const Tier& tier, int row, int side) {
     const Level seatTop{back.depth, back.height + tier.rise};
     const float gap = hasTunnel(side, tier) ? kTunnelWidth : 0;
 
-    if (!hasTreads(side) && &tier == &kLowerTier) addFootprint(meshes, side, front, back);
+    if (bowl::isNear(side) && &tier == &kLowerTier)
+        addFootprint(meshes, side, row == 0 ? Level{} : front, back, gap); // the first from the boards
     meshes.seats.color = grey(lightAt(front) * 0.45F);
     if (hasTreads(side)) bowl::addBand(meshes.seats, side, front, back, gap);
     meshes.seats.color = grey(lightAt(front) * 0.8F);
