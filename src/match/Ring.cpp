@@ -26,7 +26,6 @@
 namespace drovana {
 namespace {
 
-constexpr float kThreePointDistance = 8;
 constexpr float kEffectDelay = 0.3F;  // seconds
 constexpr float kScoreDelay = 0.5F;   // seconds
 constexpr float kCaptionTime = 2;     // seconds

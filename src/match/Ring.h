@@ -10,6 +10,9 @@ class Sphere;
 // A basket: a ball that touches it from above scores for the team that attacks it, which its tag tells.
 class Ring : public Component {
 public:
+    // A shot released farther than this from the ring is a three: for the computer from exactly this far.
+    static constexpr float kThreePointDistance = 8;
+
     Ref<Sphere> sphere;
     Ref<InGameState> inGame;
 

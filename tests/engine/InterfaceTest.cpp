@@ -72,6 +72,31 @@ TEST_F(InterfaceTest, AGridFitsItsRowsAndKeepsToItsCornerOnAnyScreen) {
     EXPECT_EQ(rectOf(grid), Rect::at({2205, 945}, {315, 135}));
 }
 
+TEST_F(InterfaceTest, AScreenNarrowerThanFourByThreeKeepsThatShapeBetweenBars) {
+    const std::pair<ivec2, Rect> stages[]{{{1280, 720}, Rect::at({0, 0}, {1280, 720})},
+                                          {{1024, 768}, Rect::at({0, 0}, {1024, 768})},
+                                          {{1000, 800}, Rect::at({0, 25}, {1000, 750})},
+                                          {{720, 1280}, Rect::at({0, 370}, {720, 540})}};
+    for (const auto& [screen, stage] : stages) {
+        Input::current().resize(screen);
+        EXPECT_EQ(Input::stage(), stage) << screen.x << " x " << screen.y;
+    }
+}
+
+TEST_F(InterfaceTest, OnATallScreenAButtonIsTouchedWhereItShows) {
+    Input::current().resize({720, 1280});
+    const Builder corner = canvas().stack().size(200, 100).at(kBottomRight).onClick(note("click"));
+    tick();
+    const Rect shown = rectOf(corner);
+    EXPECT_EQ(shown, Rect::at({607.5F, 853.75F}, {112.5F, 56.25F}));
+    EXPECT_EQ(Layout::toUnits(shown.min), vec2(1080, 860));
+
+    tap({700, 1270}); // where the corner of the screen is, in the bar
+    EXPECT_THAT(heard, IsEmpty());
+    tap(shown.centre());
+    EXPECT_THAT(heard, ElementsAre("click"));
+}
+
 TEST_F(InterfaceTest, TextWrapsThenShrinksAndAdmitsWhenItCannotFit) {
     Label label;
     label.text = "Slide the bar to select your team";

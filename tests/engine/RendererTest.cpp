@@ -1,4 +1,5 @@
 #include "drive/TempFolder.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Model.h"
@@ -18,19 +19,19 @@ constexpr Color kRed = Color::hex(0xFF0000);
 constexpr Color kGreen = Color::hex(0x00FF00);
 constexpr Color kBlue = Color::hex(0x0000FF);
 
+// A square that faces a camera at the origin which looks along +z.
+Model& addCard(vec3 position, Material material) {
+    MeshBuilder card;
+    card.quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0});
+    material.lit = false;
+    Node& node = createNode("Card");
+    node.setPosition(position);
+    return node.add<Model>(card.build(), makeMaterial(material));
+}
+
 // A camera at the origin that looks along +z.
 class RendererTest : public EngineTest {
 protected:
-    // A square that faces the camera.
-    static Model& addCard(vec3 position, Material material) {
-        MeshBuilder card;
-        card.quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0});
-        material.lit = false;
-        Node& node = createNode("Card");
-        node.setPosition(position);
-        return node.add<Model>(card.build(), makeMaterial(material));
-    }
-
     Image picture() {
         renderer.draw(kSize);
         return context.capture();
@@ -153,6 +154,28 @@ TEST_F(RendererTest, TextInTheSceneIsUprightAndFollowsItsString) {
     EXPECT_GT(picture().at(topOfCapitals).r, 0.7F);
     sign.text = "L";
     EXPECT_EQ(picture().at(topOfCapitals), kBlack);
+}
+
+// A 4:3 band across the middle of an upright screen, which is 36 pixels wide.
+class TallScreenTest : public EngineTest {
+protected:
+    static constexpr ivec2 kTall{36, 64};
+
+    TallScreenTest() { Input::current().resize(kTall); }
+
+    OffscreenContext context{kTall};
+    Renderer renderer;
+    Camera& camera = createNode("Camera").add<Camera>();
+};
+
+TEST_F(TallScreenTest, ShowsTheSceneInAFourByThreeBandBetweenBlackBars) {
+    camera.background = kRed;
+    addCard({0, 0, 10}, {.color = kBlue}).node().local.scale = vec3(100, 0.5F, 1); // a band across the middle
+    renderer.draw(kTall);
+    const Image image = context.capture();
+    for (const int row : {0, 17, 46, 63}) EXPECT_EQ(image.at({18, row}), kBlack) << row;
+    for (const int row : {19, 44}) EXPECT_EQ(image.at({18, row}), kRed) << row;
+    EXPECT_EQ(image.at({1, 31}), kBlue);
 }
 
 TEST(MeshBuilderTest, EveryShapeFacesOutwards) {

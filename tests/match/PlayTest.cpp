@@ -1,4 +1,5 @@
 #include "core/DataHandler.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Body.h"
 #include "match/hud/HudManager.h"
 #include "support/MatchTest.h"
@@ -15,6 +16,23 @@ TEST_F(Play, TheStickMovesTheCarrierAcrossTheScreenAtHisTeamsQuickness) {
     driver.step(60);
     EXPECT_NEAR(user().node().position().z, -2 + 5 * 1.1F, 0.2F);
     EXPECT_TRUE(user().holdsBall());
+}
+
+TEST_F(Play, InATallWindowTheButtonsAndTheStickAnswerWhereTheyShow) {
+    driver.resize({720, 1280});
+    startMatch();
+    ASSERT_TRUE(giveBallTo(bringOn(user(), {0, 0, 5})));
+    driver.step(3);
+    const Rect stage = Input::stage();
+    for (const SurveyedButton& button : driver.buttons())
+        EXPECT_EQ(button.rect.intersection(stage), button.rect) << button.name;
+
+    driver.stick({-1, 0});
+    driver.step(30);
+    driver.stick({0, 0});
+    EXPECT_GT(user().node().position().z, 6);
+    ASSERT_TRUE(driver.tap("shootButtonClicked"));
+    EXPECT_TRUE(driver.stepUntil([&] { return !user().holdsBall(); }, 3));
 }
 
 TEST_F(Play, TheButtonsFollowPossessionAndDistance) {

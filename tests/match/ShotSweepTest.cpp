@@ -67,5 +67,41 @@ TEST_F(ShotSoak, TheComputersShotsScore) {
     });
 }
 
+// Just inside the painted three-point line a basket is worth two, and just beyond it three, for either team.
+TEST_F(ShotSoak, TheThreePointLineSplitsTwosFromThrees) {
+    constexpr float kMargin = 0.02F;
+    const float inside = court::threePointRadius() - court::kLineWidth / 2 - kMargin;
+    const float outside = court::threePointRadius() + court::kLineWidth / 2 + kMargin;
+    const struct {
+        bool byUser;
+        float distance;
+        float angle;
+        int points;
+    } cases[]{{true, inside, 0, 2},   {true, outside, 0, 3},  {true, inside, -65, 2},
+              {true, outside, 40, 3}, {false, inside, 25, 2}, {false, outside, -25, 3}};
+
+    startMatch();
+    for (const auto& shot : cases) {
+        SCOPED_TRACE(testing::Message() << shot.byUser << " from " << shot.distance << " at " << shot.angle);
+        restartMatch();
+        const vec3 spot =
+            withY(court::ringCentre(1), 0) - rotationAbout(kUp, shot.angle) * kForward * shot.distance;
+        if (shot.byUser) {
+            ASSERT_TRUE(userScores(spot, "shootButtonClicked"));
+        } else {
+            match->exchangeCourts();
+            Player& shooter = bringOn(computer(), spot);
+            shooter.face(shooter.dunkTransformation->position());
+            ASSERT_TRUE(giveBallTo(shooter));
+            shooter.node().setPosition(spot); // he shoots from here, where he would otherwise walk in
+            shooter.state = State::SHOOTING;
+            shooter.playShootBallAnimation();
+            ASSERT_TRUE(goesIn());
+        }
+        driver.step(60);
+        EXPECT_EQ(shot.byUser ? match->score_local : match->score_visiting, shot.points);
+    }
+}
+
 } // namespace
 } // namespace drovana

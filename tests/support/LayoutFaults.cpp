@@ -66,7 +66,9 @@ private:
         Rect rect;
     };
 
-    Rect toUnits(const Rect& pixels) const { return {pixels.min / scale, pixels.max / scale}; }
+    static Rect toUnits(const Rect& pixels) {
+        return {Layout::toUnits(pixels.min), Layout::toUnits(pixels.max)};
+    }
 
     void report(const Node& node, std::string fault) { faults.emplace_back(&node, std::move(fault)); }
 
@@ -148,8 +150,7 @@ private:
     }
 
     const Layout layout;
-    const float scale = Layout::pixelsPerUnit();
-    const Rect screen = toUnits({{0, 0}, Input::screenSize()});
+    const Rect screen = toUnits(Input::stage());
     const Rect bannerStrip =
         Rect::at(vec2(screen.centre().x, screen.max.y) - theme::kBannerStrip * kBottom, theme::kBannerStrip);
     const Rect headerZone{{screen.max.x - theme::kMargin - theme::kHeaderWidth, 0},

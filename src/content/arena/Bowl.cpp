@@ -1,5 +1,6 @@
 #include "content/arena/Bowl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -33,10 +34,18 @@ void addPanel(MeshBuilder& mesh, int side, vec2 along, Level from, Level to) {
               point(side, along.y, from));
 }
 
-void addBand(MeshBuilder& mesh, int side, Level from, Level to) {
+void addBand(MeshBuilder& mesh, int side, Level from, Level to, float gap) {
     const float inner = length(side, from.depth) / 2;
     const float outer = length(side, to.depth) / 2;
-    mesh.quad(point(side, -inner, from), point(side, -outer, to), point(side, outer, to),
+    if (gap <= 0) {
+        mesh.quad(point(side, -inner, from), point(side, -outer, to), point(side, outer, to),
+                  point(side, inner, from));
+        return;
+    }
+    const float middle = std::min(gap, 2 * inner) / 2;
+    mesh.quad(point(side, -inner, from), point(side, -outer, to), point(side, -middle, to),
+              point(side, -middle, from));
+    mesh.quad(point(side, middle, from), point(side, middle, to), point(side, outer, to),
               point(side, inner, from));
 }
 

@@ -34,8 +34,8 @@ vec3 point(int side, float along, Level level);
 // looks at the court, so that it never hides the court from a camera outside.
 void addPanel(MeshBuilder& mesh, int side, vec2 along, Level from, Level to);
 
-// The same from corner to corner.
-void addBand(MeshBuilder& mesh, int side, Level from, Level to);
+// The same from corner to corner, leaving out `gap` units in the middle.
+void addBand(MeshBuilder& mesh, int side, Level from, Level to, float gap = 0);
 
 // Bands all the way round, on which a picture repeats a whole number of times, about every `repeat` units.
 void addPictureRing(MeshBuilder& mesh, Level from, Level to, float repeat);

@@ -23,7 +23,6 @@ constexpr float kFreeThrowRadius = 1.8F;
 constexpr float kCentreRadius = 2.5F;
 
 constexpr float kNoChargeRadius = 1.3F;
-constexpr float kLineWidth = 0.085F;
 constexpr float kStripWidth = kLineWidth * 32 / 12; // with the clear margins of the line's texture
 constexpr float kPaintHeight = 0.003F;
 
@@ -75,7 +74,10 @@ void paintHalf(MeshBuilder& paint) {
     paintLine(paint, {kCentreRadius, 0}, {kHalfWidth, 0});
     paintArc(paint, 0, kCentreRadius, -90, 90);
 
-    paintArc(paint, kRingZ, kThreePointRadius, 90, 270);
+    // The three-point line runs round to the base line, as the rule does.
+    const float threePoint = threePointRadius();
+    const float pastRing = glm::degrees(std::asin((kHalfLength - kRingZ) / threePoint));
+    paintArc(paint, kRingZ, threePoint, 90 - pastRing, 270 + pastRing);
     paintArc(paint, kRingZ, kNoChargeRadius, 90, 270);
     paintLine(paint, {-kKeyHalfWidth - kCorner, kFreeThrowZ}, {kKeyHalfWidth + kCorner, kFreeThrowZ});
     paintArc(paint, kFreeThrowZ, kFreeThrowRadius, 90, 270);
@@ -83,7 +85,6 @@ void paintHalf(MeshBuilder& paint) {
         paintArc(paint, kFreeThrowZ, kFreeThrowRadius, dash - 2, dash + 16);
     }
     for (const float side : {-1.0F, 1.0F}) {
-        paintLine(paint, {side * kThreePointRadius, kRingZ}, {side * kThreePointRadius, kHalfLength});
         paintLine(paint, {side * kKeyHalfWidth, kFreeThrowZ}, {side * kKeyHalfWidth, kHalfLength});
         for (const float z : {10.4F, 11.3F, 12.2F, 13.1F}) {
             paintLine(paint, {side * kKeyHalfWidth, z}, {side * (kKeyHalfWidth + 0.25F), z});

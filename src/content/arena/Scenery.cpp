@@ -42,19 +42,29 @@ void addSurroundings(Node& scenery) {
         node.add<Model>(windows.build(), makeMaterial({.lit = false, .layer = kBehindAll})).material;
 }
 
-// The game's logo over a lit doorway, in both corners that have no lower stand.
+// The game's logo over a lit doorway, at the end of the tunnel in each near corner.
 void addEntrances(Node& scenery) {
     constexpr float kWall = kUpperBoards.depth - 0.05F;
+    constexpr float kHalf = kTunnelWidth / 2;
 
     MeshBuilder logos;
     MeshBuilder doors;
     for (const int corner : {bowl::kNearSide - 1, bowl::kNearSide + 1}) {
-        bowl::addPanel(logos, corner, {-2.6F, 2.6F}, {kWall, 2.55F}, {kWall, 5.15F});
-        bowl::addPanel(doors, corner, {-1.7F, -0.05F}, {kWall, 0}, {kWall, 2.4F});
-        bowl::addPanel(doors, corner, {0.05F, 1.7F}, {kWall, 0}, {kWall, 2.4F});
+        bowl::addPanel(logos, corner, {-kHalf, kHalf}, {kWall, 2.5F}, {kWall, 2.5F + kHalf});
+        bowl::addPanel(doors, corner, {-kHalf, -0.05F}, {kWall, 0}, {kWall, 2.4F});
+        bowl::addPanel(doors, corner, {0.05F, kHalf}, {kWall, 0}, {kWall, 2.4F});
     }
     for (Vertex& vertex : doors.vertices())
         vertex.color = Color::hex(vertex.position.y > 0 ? 0xFFD9A0 : 0x8A4A20);
+
+    // The light from the doorway falls along the tunnel's floor.
+    constexpr float kFloor = 0.004F;
+    for (const int corner : {bowl::kNearSide - 1, bowl::kNearSide + 1}) {
+        doors.color = Color::hex(0x2A2238);
+        bowl::addPanel(doors, corner, {-kHalf, kHalf}, {0, kFloor}, {kWall / 2, kFloor});
+        doors.color = Color::hex(0x5C3A2A);
+        bowl::addPanel(doors, corner, {-kHalf, kHalf}, {kWall / 2, kFloor}, {kWall, kFloor});
+    }
 
     Node& node = scenery.addChild("Entrances");
     node.add<Model>(doors.build(), makeMaterial({.lit = false}));

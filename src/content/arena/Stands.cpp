@@ -52,6 +52,7 @@ std::vector<float> aislesOf(int side) {
 
 // Each block begins at another fan of the sheet, and some are mirrored, so that no pattern shows.
 void seatFans(MeshBuilder& crowd, int side, vec2 along, Level seat) {
+    if (along.y - along.x < kFanWidth) return;
     const int block = static_cast<int>(crowd.vertices().size() / 4);
     const auto first = static_cast<float>((block * block * 7 + block * 11) % 61);
     const float count = std::round((along.y - along.x) / kFanWidth) * (block % 3 == 0 ? -1.0F : 1.0F);
@@ -81,45 +82,68 @@ void addStep(Meshes& meshes, int side, vec2 along, Level front, float rise) {
     bowl::addPanel(meshes.trim, side, along, underLight, edge);
 }
 
-// The near corners are open at the lower tier, for the teams to walk in. This closes the stands beside them.
-void addEntranceWalls(Meshes& meshes, int corner) {
+// The teams walk in through a tunnel in the lower tier of each near corner, between two walls.
+bool hasTunnel(int side, const Tier& tier) {
+    return &tier == &kLowerTier && bowl::isNear(side) && side != bowl::kNearSide;
+}
+
+void addTunnelWalls(Meshes& meshes, int corner) {
     const Level first{0, kBoardHeight};
     const Level last{kUpperBoards.depth, kLowerTier.row(kLowerTier.rows).height + kBoardHeight};
-    const float hand = corner > bowl::kNearSide ? 1 : -1; // the edge that the end stand meets
-    const auto addWall = [&](MeshBuilder& mesh, Level from, Level to, vec2 drops) {
-        vec3 left = bowl::point(corner, hand * bowl::length(corner, from.depth) / 2, from);
-        vec3 right = bowl::point(corner, hand * bowl::length(corner, to.depth) / 2, to);
+    const auto addWall = [&](MeshBuilder& mesh, float hand, Level from, Level to, vec2 drops) {
+        vec3 front = bowl::point(corner, hand * kTunnelWidth / 2, from);
+        vec3 back = bowl::point(corner, hand * kTunnelWidth / 2, to);
         if (hand > 0) {
-            std::swap(left, right);
+            std::swap(front, back);
             std::swap(drops.x, drops.y);
         }
-        mesh.quad(left - kUp * drops.x, left, right, right - kUp * drops.y);
+        mesh.quad(front - kUp * drops.x, front, back, back - kUp * drops.y);
     };
-    meshes.seats.color = grey(0.55F);
-    meshes.trim.color = {};
+    for (const float hand : {-1.0F, 1.0F}) {
+        meshes.seats.color = grey(0.55F);
+        addWall(meshes.seats, hand, first, last, {first.height, last.height});
+        meshes.trim.color = {};
+        addWall(meshes.trim, hand, {first.depth, first.height + kTrimHeight},
+                {last.depth, last.height + kTrimHeight}, vec2(kTrimHeight));
+    }
+}
 
-    addWall(meshes.seats, first, last, {first.height, last.height});
-    addWall(meshes.trim, {first.depth, first.height + kTrimHeight}, {last.depth, last.height + kTrimHeight},
-            vec2(kTrimHeight));
+// The match camera hangs over the near side and sees through its stands, which face only the court. There
+// and in the corners beside it the rows are drawn on the floor too, where they show from above.
+void addFootprint(Meshes& meshes, int side, Level front, Level back, float gap) {
+    constexpr float kLift = 0.005F;
+    const Level seat{front.depth + Tier::kRowDepth * 0.6F, kLift};
+    meshes.seats.color = grey(lightAt(front) * 0.45F);
+    bowl::addBand(meshes.seats, side, {front.depth, kLift}, seat, gap);
+    meshes.seats.color = grey(lightAt(front) * 0.8F);
+    bowl::addBand(meshes.seats, side, seat, {back.depth, kLift}, gap);
 }
 
 void addRow(Meshes& meshes, const Tier& tier, int row, int side) {
     const Level front = tier.row(row);
     const Level back{tier.row(row + 1).depth, front.height};
     const Level seatTop{back.depth, back.height + tier.rise};
+    const float gap = hasTunnel(side, tier) ? kTunnelWidth : 0;
 
+    if (bowl::isNear(side) && &tier == &kLowerTier)
+        addFootprint(meshes, side, row == 0 ? Level{} : front, back, gap); // the first from the boards
     meshes.seats.color = grey(lightAt(front) * 0.45F);
-    if (hasTreads(side)) bowl::addBand(meshes.seats, side, front, back);
+    if (hasTreads(side)) bowl::addBand(meshes.seats, side, front, back, gap);
     meshes.seats.color = grey(lightAt(front) * 0.8F);
-    bowl::addBand(meshes.seats, side, hasTreads(side) ? back : Level{back.depth, back.height - 1}, seatTop);
+    bowl::addBand(meshes.seats, side, hasTreads(side) ? back : Level{back.depth, back.height - 1}, seatTop,
+                  gap);
 
     const float halfLength = bowl::length(side, front.depth + Tier::kRowDepth / 2) / 2;
     float from = -halfLength;
     for (const float aisle : aislesOf(side)) {
-        const vec2 gap = aisle + vec2(-kAisleWidth, kAisleWidth) / 2.0F;
-        seatFans(meshes.crowd, side, {from, gap.x}, front);
-        addStep(meshes, side, gap, front, tier.rise);
-        from = gap.y;
+        const vec2 step = aisle + vec2(-kAisleWidth, kAisleWidth) / 2.0F;
+        seatFans(meshes.crowd, side, {from, step.x}, front);
+        addStep(meshes, side, step, front, tier.rise);
+        from = step.y;
+    }
+    if (gap > 0) {
+        seatFans(meshes.crowd, side, {from, -gap / 2}, front);
+        from = gap / 2;
     }
     seatFans(meshes.crowd, side, {from, halfLength}, front);
 }
@@ -175,17 +199,15 @@ void addStands(Stadium& stadium) {
     Meshes meshes;
     addParapet(meshes, {}, kBoardHeight);
     addParapet(meshes, {kUpperBoards.depth, 0}, kUpperBoards.height + kBoardHeight);
-    addEntranceWalls(meshes, bowl::kNearSide - 1);
-    addEntranceWalls(meshes, bowl::kNearSide + 1);
+    addTunnelWalls(meshes, bowl::kNearSide - 1);
+    addTunnelWalls(meshes, bowl::kNearSide + 1);
 
     // From the front row back, so that hidden fans are never shaded.
     for (int side = 0; side < bowl::kSides; ++side) {
-        const bool isEntrance = bowl::isNear(side) && side != bowl::kNearSide;
-        if (!isEntrance) {
-            meshes.seats.color = grey(0.25F);
-            bowl::addBand(meshes.seats, side, {kLowerTier.front.depth, 0}, kLowerTier.front);
-            for (int row = 0; row < kLowerTier.rows; ++row) addRow(meshes, kLowerTier, row, side);
-        }
+        meshes.seats.color = grey(0.25F);
+        bowl::addBand(meshes.seats, side, {kLowerTier.front.depth, 0}, kLowerTier.front,
+                      hasTunnel(side, kLowerTier) ? kTunnelWidth : 0);
+        for (int row = 0; row < kLowerTier.rows; ++row) addRow(meshes, kLowerTier, row, side);
         for (int row = 0; row < kUpperTier.rows; ++row) addRow(meshes, kUpperTier, row, side);
     }
 

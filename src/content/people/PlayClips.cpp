@@ -1,5 +1,6 @@
 #include "content/people/PlayClips.h"
 
+#include "content/arena/Court.h"
 #include "content/people/Choreography.h"
 #include "content/people/Gait.h"
 #include "content/people/Limbs.h"
@@ -10,11 +11,10 @@ namespace {
 
 using namespace limbs;
 using athlete::kBeat;
-
-// Heights of the ball's centre as it is let go. The match's launch speeds score from these.
-constexpr float kSetShotRelease = 2.05F;
-constexpr float kLeapingShotRelease = 2.7F;
-constexpr float kDunkRelease = 3.5F;
+using court::kDunkRelease;
+using court::kLeapingShotRelease;
+using court::kSetShotRelease;
+using court::kShotReach;
 
 constexpr float kShotReleaseTime = 23 * Time::kTickLength;
 constexpr float kPassReleaseTime = 10 * Time::kTickLength;
@@ -103,7 +103,7 @@ ClipPtr shot(std::string name, float releaseHeight, Jump jump) {
                  {0.11F, ballAtChest(0.26F)},
                  {0.26F, rising.holding({0.06F, release - 0.36F, 0.4F}, kBehindBall, kBesideHigh)},
                  {kShotReleaseTime, stretched(airborne ? kDangling : kTiptoe)
-                                        .holding({0.02F, release, 0.33F}, kUnder, kBesideHigh)},
+                                        .holding({0.02F, release, kShotReach}, kUnder, kBesideHigh)},
                  {0.48F, stretched(kDangling, flicked, guiding)},
                  {jump.landing - 0.02F, stretched(kTiptoe, flicked, lowering)},
                  {jump.landing + 0.1F, crouch(0.19F, lowering, kReady)},

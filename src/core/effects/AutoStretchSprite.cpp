@@ -12,7 +12,7 @@ void AutoStretchSprite::stretch() {
     const Camera* camera = Camera::main();
     if (!model || !model->sprite || !camera) return;
 
-    const vec2 screen(Input::screenSize());
+    const vec2 screen = Input::stage().size();
     const vec2 view = screen * (2 * camera->orthographicSize / screen.y); // world units
     const vec2 size = model->size();
     vec2 scale = view / size;

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <SDL_keyboard.h>
@@ -27,6 +28,13 @@ std::optional<Key> keyNamed(std::string_view name) {
         case SDL_SCANCODE_ESCAPE: return Key::Escape;
         default: return Key::Other;
     }
+}
+
+Rect Input::stage() {
+    constexpr float kNarrowest = 4.0F / 3;
+    const vec2 screen = glm::max(current().screen, ivec2(1));
+    const float height = std::min(screen.y, std::max(1.0F, std::round(screen.x / kNarrowest)));
+    return Rect::at({0, std::floor((screen.y - height) / 2)}, {screen.x, height});
 }
 
 bool Input::touchBegan() {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/math/Rect.h"
 #include "platform/Current.h"
 
 namespace drovana {
@@ -47,6 +47,11 @@ public:
 
     // Pixels.
     static ivec2 screenSize() { return current().screen; }
+
+    // The pixels that the game shows in: the whole screen, unless that is narrower than 4:3, which keeps a
+    // 4:3 band across its middle with bars above and below, so that the court and the buttons keep their
+    // shape.
+    static Rect stage();
 
     void report(const Touch& touch) { queuedTouches.push_back(touch); }
     void report(Key key, bool down) { queuedKeys.push_back({key, down}); }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/gl/Framebuffer.h"
@@ -35,6 +36,15 @@ DrawList collectDrawables(const Camera& camera) {
         }
     }
     return list;
+}
+
+// The stage in this framebuffer's pixels, from its bottom left: x, y, width and height.
+glm::ivec4 stageWithin(ivec2 size) {
+    const Rect stage = Input::stage();
+    const vec2 scale = vec2(size) / vec2(glm::max(Input::screenSize(), 1));
+    const ivec2 min = glm::round(stage.min * scale);
+    const ivec2 max = glm::round(stage.max * scale);
+    return {min.x, size.y - max.y, max.x - min.x, max.y - min.y};
 }
 
 } // namespace
@@ -86,14 +96,24 @@ void Renderer::draw(ivec2 size) {
     parts->textures.sweep();
 }
 
+// Into the stage only; the bars beside it stay black.
 void Renderer::drawScene(ivec2 size) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const glm::ivec4 stage = stageWithin(size);
+    glViewport(stage.x, stage.y, stage.z, stage.w);
+    glScissor(stage.x, stage.y, stage.z, stage.w);
+    glEnable(GL_SCISSOR_TEST);
     const Camera* camera = Camera::main();
     const Color background = camera ? camera->background : Color::hex(0x000000);
     glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 
-    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    const float aspect = static_cast<float>(stage.z) / static_cast<float>(std::max(stage.w, 1));
     triangles = camera ? parts->scene.paint(collectDrawables(*camera), camera->worldToClip(aspect)) : 0;
+    glViewport(0, 0, size.x, size.y);
 }
 
 void Renderer::drawSceneMultisampled(ivec2 size) {

@@ -50,18 +50,22 @@ bool takesTouches(const Placement& placement) {
 } // namespace
 
 float Layout::pixelsPerUnit() {
-    const vec2 ratio = vec2(glm::max(Input::screenSize(), 1)) / kReferenceSize;
+    const vec2 ratio = Input::stage().size() / kReferenceSize;
     return std::min(ratio.x, ratio.y);
+}
+
+vec2 Layout::toUnits(vec2 pixel) {
+    return (pixel - Input::stage().min) / pixelsPerUnit();
 }
 
 Layout::Layout() {
     const float scale = pixelsPerUnit();
-    const vec2 screen = Input::screenSize();
+    const Rect stage = Input::stage();
     for (Canvas* canvas : Interface::current().uncoveredCanvases()) {
         const Widget* widget = canvas->node().get<Widget>();
         if (!widget) continue;
-        place(canvas->node(), rectWithin(*widget, {{0, 0}, screen / scale}),
-              {.canvas = canvas, .toPixels = {{scale, 0}, {0, scale}}, .clip = {{0, 0}, screen}});
+        place(canvas->node(), rectWithin(*widget, {{0, 0}, stage.size() / scale}),
+              {.canvas = canvas, .toPixels = {{scale, 0}, {0, scale}, stage.min}, .clip = stage});
     }
 }
 

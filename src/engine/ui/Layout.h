@@ -17,6 +17,9 @@ public:
 
     static float pixelsPerUnit();
 
+    // Where a pixel of the screen is in the units that canvases are laid out in.
+    static vec2 toUnits(vec2 pixel);
+
     Layout();
 
     // From bottom to top; a widget comes before its children.

@@ -108,7 +108,7 @@ void TutorGuideMenuManager::pointAt(const char* name) {
     arrow->setActive(place != nullptr);
     if (!place) return;
     const Rect pixels = place->pixels();
-    const Rect box{pixels.min / Layout::pixelsPerUnit(), pixels.max / Layout::pixelsPerUnit()};
+    const Rect box{Layout::toUnits(pixels.min), Layout::toUnits(pixels.max)};
 
     // A target too near the top for the arrow to stand clear above it, such as the header's settings, is
     // pointed at from below.

@@ -2,7 +2,6 @@
 #include "content/screens/services/Showcase.h"
 #include "core/SceneNames.h"
 #include "engine/Assets.h"
-#include "engine/input/Input.h"
 #include "engine/text/Format.h"
 #include "menus/dialogs/PopIn.h"
 #include "services/rating/IOSRateMenuSupportManager.h"
@@ -17,9 +16,6 @@ using namespace theme;
 namespace {
 
 constexpr int kStarCount = 5;
-
-// An upright screen is as many units wide as any other, which would leave a dialog tiny.
-constexpr float kPortraitScale = 1.9F;
 
 void addStarArc(Builder parent) {
     constexpr float kSizes[kStarCount] = {60, 78, 100, 78, 60};
@@ -69,7 +65,6 @@ void buildStarDialog(Builder ui) {
 void buildPortraitStarDialog(Builder ui) {
     const auto [dialog, choices] = addStarDialog(ui);
     choices.asColumn();
-    if (Input::screenSize().y > Input::screenSize().x) dialog.box.node().local.scale = vec3(kPortraitScale);
     popIn(dialog.box.node());
 }
 
