@@ -26,10 +26,22 @@ ivec2 parseSize(std::string_view text) {
     return size;
 }
 
+std::uint64_t parseSeed(std::string_view text) {
+    const std::optional<std::uint64_t> seed = parseUnsigned(text);
+    if (!seed) throw CLI::ValidationError("--seed", "expected a whole number from 0 to 18446744073709551615");
+    return *seed;
+}
+
+// An empty name would stand for the user's own folder.
+std::string requireFolderName(const std::string& text) {
+    return text.empty() ? "expected the name of a folder" : "";
+}
+
 void describeOptions(CLI::App& app, CommandLine::Program program, CommandLine& line) {
     app.set_version_flag("--version", Product::name() + " " + Product::version());
-    auto* dataFolder =
-        app.add_option("--data-dir", line.game.dataFolder, "Keep saves in this folder")->type_name("DIR");
+    auto* dataFolder = app.add_option("--data-dir", line.game.dataFolder, "Keep saves in this folder")
+                           ->type_name("DIR")
+                           ->check(requireFolderName);
     app.add_option("--config", line.game.configFile, "Read the configuration from this JSON file")
         ->type_name("FILE");
     app.add_option_function<std::string>(
@@ -41,7 +53,10 @@ void describeOptions(CLI::App& app, CommandLine::Program program, CommandLine& l
 
     if (program == CommandLine::Program::Driver) {
         dataFolder->required();
-        app.add_option("--seed", line.game.engine.seed, "Seed of the random numbers (1)")->type_name("N");
+        app.add_option_function<std::string>(
+               "--seed", [&line](const std::string& text) { line.game.engine.seed = parseSeed(text); },
+               "Seed of the random numbers (1)")
+            ->type_name("N");
     } else {
         app.add_flag("--fullscreen", line.fullscreen, "Fill the screen");
         line.game.engine.sound = true;

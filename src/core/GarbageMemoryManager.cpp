@@ -3,11 +3,6 @@
 #include "platform/Heap.h"
 
 namespace drovana {
-namespace {
-
-constexpr std::int64_t kBudgetPerFrame = Heap::kIncrementalTimeSlice / 1'000'000; // nanoseconds
-
-} // namespace
 
 GarbageMemoryManager::Collection GarbageMemoryManager::pace(std::int64_t memory) {
     if (memory < lastFrameMemory) nextCollectAt = memory + kCollectAfterAllocating;

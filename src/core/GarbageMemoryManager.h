@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
+#include "platform/Heap.h"
 
 namespace drovana {
 
@@ -13,6 +14,9 @@ public:
 
     static constexpr std::int64_t kCollectAfterAllocating = 8 << 20; // bytes
     static constexpr std::int64_t kHighWater = 128 << 20;            // bytes
+
+    // What each incremental request may spend: the whole of the allocator's time slice.
+    static constexpr std::int64_t kBudgetPerFrame = Heap::kIncrementalTimeSlice; // nanoseconds
 
     // Notes this frame's bytes in use, and tells what they call for.
     Collection pace(std::int64_t memory);

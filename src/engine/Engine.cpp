@@ -19,6 +19,7 @@ void Engine::start() {
 }
 
 void Engine::tick() {
+    time.pass();
     input.beginTick();
     interface.tick();
     serviceCallbacks.raise();

@@ -19,6 +19,10 @@ TEST(CommandLine, ABadSetUpEndsWithOneLineThatSaysWhy) {
         {"drovana --size 1280", "WIDTHxHEIGHT"},
         {"drovana --size 0x0", "WIDTHxHEIGHT"},
         {"drovana-drive", "--data-dir"},
+        {"drovana-drive --data-dir ''", "--data-dir"},
+        {"drovana --data-dir=", "--data-dir"},
+        {"drovana-drive --seed -1" + data, "--seed"},
+        {"drovana-drive --seed 18446744073709551616" + data, "--seed"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 drovana" + data, "no display"},
         {withoutAssets.string() + data, "asset folder"},
     };

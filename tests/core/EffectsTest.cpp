@@ -143,5 +143,10 @@ TEST(GarbageMemoryManagerTest, CollectsAgainAfterEightMegabytesOfGrowthAndAtOnce
         EXPECT_EQ(manager.pace(megabytes << 20), collection) << megabytes;
 }
 
+TEST(GarbageMemoryManagerTest, EachRequestMaySpendTheWholeTimeSlice) {
+    // Collecting a game's heap takes in the order of a millisecond, which one frame's request is to pay for.
+    EXPECT_GE(GarbageMemoryManager::kBudgetPerFrame, 1'000'000);
+}
+
 } // namespace
 } // namespace drovana

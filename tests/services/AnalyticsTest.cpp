@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/Product.h"
+#include "platform/WallClock.h"
 #include "services/analytics/VoskAnalysisManager.h"
 #include "support/ServicesTest.h"
 
@@ -54,6 +55,12 @@ TEST_F(AnalyticsEvents, SessionLengthsAreSentOnceEachInRealTime) {
     EXPECT_THAT(sent("Session_2_Minutes"), SizeIs(1));
     EXPECT_THAT(sent("Session_5_Minutes"), SizeIs(1));
     EXPECT_THAT(sent("Session_10_Minutes"), IsEmpty());
+}
+
+TEST_F(AnalyticsEvents, MovingTheDeviceClockOnDoesNotLengthenTheSession) {
+    WallClock::advance(60 * 60);
+    driver.step(10 * Time::kTicksPerSecond);
+    EXPECT_THAT(sent("Session_2_Minutes"), IsEmpty());
 }
 
 TEST_F(AnalyticsEvents, TimeSpentInAnAdCountsTowardTheSession) {

@@ -1,9 +1,11 @@
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "core/BasketBallConstants.h"
 #include "core/SceneNames.h"
+#include "drive/Process.h"
 #include "platform/services/Configuration.h"
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdController.h"
@@ -15,6 +17,8 @@ namespace drovana {
 namespace {
 
 using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
 
 constexpr const char* kGoodAnswer = R"({"goal_ad_value": 3.9, "goal_ad_mod": "-2.5",
     "Device_Settings": {"allDevicesSettings": {"AdDelay": 2, "RewardedAd": true}}})";
@@ -58,15 +62,23 @@ TEST_F(RemoteValuesFetch, AGoodAnswerAppliesBeforeTheAdsStart) {
     EXPECT_THAT(loggedAt("Initializing Banner"), IsEmpty());
 }
 
-TEST_F(RemoteValuesFetch, TheStartScreenDoesNotWaitForASlowServer) {
+// Neither the start screen nor the ads wait for it all along; its answer still comes in.
+TEST_F(RemoteValuesFetch, ASlowServerHoldsTheAdsBackNoLongerThanTheLongestWait) {
     LoopbackServer server("200 OK", kGoodAnswer, false);
+    Configuration::current().remoteValuesTimeout = 60'000;
     startWith(server.address());
     EXPECT_EQ(sceneName(), scenes::kStart);
-    EXPECT_FALSE(AdController::instance->IsRewardedAdAvailable());
+    ASSERT_TRUE(eventually([] { return AdController::instance->IsRewardedAdAvailable(); }, 1));
+    expectDefaults();
 
     server.answer();
-    ASSERT_TRUE(adsStart());
-    expectGoodAnswerApplied();
+    ASSERT_TRUE(eventually(
+        [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return BasketBallConstants::GetGoalAdValue() == 3;
+        },
+        120));
+    EXPECT_EQ(AdConstants::adDelay, 1) << "the device settings came too late for this run";
 }
 
 TEST_F(RemoteValuesFetch, ASilentServerIsGivenUp) {
@@ -101,20 +113,80 @@ TEST_F(RemoteValuesFetch, ABadAnswerLeavesTheDefaultsAndTheAdsStillStart) {
     }
 }
 
+TEST_F(RemoteValuesFetch, APipeIsNoSourceAndHoldsNothingBack) {
+    const auto pipe = dataFolder.path() / "values.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    startWith("file://" + pipe.string());
+    ASSERT_TRUE(adsStart());
+    expectDefaults();
+    EXPECT_THAT(loggedAt("not that of a regular file"), SizeIs(1));
+}
+
+TEST_F(RemoteValuesFetch, OneUnreadableValueIsSkippedAndTheRestApply) {
+    for (const char* body :
+         {R"({"goal_ad_mod": "abc", "goal_ad_value": 5})", R"({"goal_ad_mod": true, "goal_ad_value": 5})"}) {
+        SCOPED_TRACE(body);
+        const LoopbackServer server("200 OK", body);
+        driver.restart();
+        startWith(server.address());
+        ASSERT_TRUE(adsStart());
+        EXPECT_EQ(BasketBallConstants::GetGoalAdValue(), 5);
+        EXPECT_EQ(BasketBallConstants::GetGoalAdModNumber(), 1);
+        EXPECT_THAT(loggedAt("The remote value goal_ad_mod is skipped"), Not(IsEmpty()));
+    }
+}
+
+TEST_F(RemoteValuesFetch, AnEmptyKeyServesNoName) {
+    const LoopbackServer server("200 OK", R"({"": "{}", "goal_ad_value": 2})");
+    startWith(server.address());
+    ASSERT_TRUE(adsStart());
+    EXPECT_EQ(BasketBallConstants::GetGoalAdValue(), 2);
+    EXPECT_EQ(AdConstants::adDelay, 1);
+    EXPECT_TRUE(AdConstants::showBannerAd);
+}
+
+TEST(RemoteValuesSource, OneThatStallsDoesNotHoldTheProgramsEnd) {
+    const TempFolder folder;
+    const auto pipe = folder.path() / "values.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    const LoopbackServer server("200 OK", kGoodAnswer, false);
+    for (const std::string& address : {"file://" + pipe.string(), server.address()}) {
+        SCOPED_TRACE(address);
+        const auto config = folder.path() / "config.json";
+        std::ofstream(config) << R"({"remoteValuesTimeout": 60000, "remoteValuesAddress": ")" << address
+                              << "\"}";
+        Process driver("drovana-drive --config " + config.string() + " --data-dir " + folder.path().string(),
+                       "scene MainMenuScene\nquit\n");
+        const auto started = std::chrono::steady_clock::now();
+        while (driver.output().empty() &&
+               std::chrono::steady_clock::now() - started < std::chrono::minutes(1)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_FALSE(driver.output().empty()) << driver.errors();
+        const auto sceneEntered = std::chrono::steady_clock::now();
+        EXPECT_EQ(driver.wait(), 0);
+        // Waiting for a stuck transfer to notice that it is to stop would take about a second.
+        EXPECT_LT(std::chrono::steady_clock::now() - sceneEntered, std::chrono::milliseconds(500));
+    }
+}
+
 TEST_F(RemoteValuesFetch, AKeyFromAFileFillsEveryEntryWhoseNameContainsIt) {
     using Entry = VoskAnalysisManager::FirebaseRemoteData;
     const auto file = dataFolder.path() / "values.json";
-    std::ofstream(file) << R"({"lives": 4, "lives_at_start_plus": 9, "hints": true})";
+    std::ofstream(file) << R"({"lives": 4, "lives_at_start_plus": 9, "hints": true, "tips": true})";
     Configuration::current().remoteValuesAddress = "file://" + file.string();
     driver.enterScene(scenes::kServices);
 
     auto& entries = VoskAnalysisManager::Instance->remote_Data;
-    entries = {
-        {"lives_at_start"}, {"most_lives", Entry::DataType::STRING}, {"hints", Entry::DataType::BOOLEAN}};
+    entries = {{"lives_at_start"},
+               {"most_lives", Entry::DataType::STRING},
+               {"hints", Entry::DataType::BOOLEAN},
+               {"lives_and_tips", Entry::DataType::BOOLEAN}};
     ASSERT_TRUE(adsStart());
     EXPECT_EQ(entries[0].DefaultValue_Number, 4);
     EXPECT_EQ(entries[1].DefaultValue_String, "4");
     EXPECT_TRUE(entries[2].DefaultValue_Boolean);
+    EXPECT_TRUE(entries[3].DefaultValue_Boolean) << "4 is no bool, but the tips are";
 }
 
 } // namespace

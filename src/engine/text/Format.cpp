@@ -6,6 +6,18 @@
 #include <fmt/core.h>
 
 namespace drovana {
+namespace {
+
+template <class Number>
+std::optional<Number> parseWhole(std::string_view text) {
+    Number value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+} // namespace
 
 std::string toText(int value) {
     return std::to_string(value);
@@ -23,11 +35,11 @@ std::string toText(float value, int decimals) {
 }
 
 std::optional<int> parseInt(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return value;
+    return parseWhole<int>(text);
+}
+
+std::optional<std::uint64_t> parseUnsigned(std::string_view text) {
+    return parseWhole<std::uint64_t>(text);
 }
 
 std::string upperCase(std::string_view text) {

@@ -2,6 +2,7 @@
 
 // Numbers and words as the player reads them. Nothing here depends on the locale.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ std::string toText(float value, int decimals);
 
 // The whole text as a decimal number, or nothing.
 std::optional<int> parseInt(std::string_view text);
+std::optional<std::uint64_t> parseUnsigned(std::string_view text); // without a sign
 
 std::string upperCase(std::string_view text);
 

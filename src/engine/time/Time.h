@@ -7,7 +7,8 @@
 namespace drovana {
 
 // The game advances in ticks of a sixtieth of a second. Real time counts them all; game time is real time
-// multiplied by the time scale, and stands still when that is 0.
+// multiplied by the time scale, and stands still when that is 0. Neither moves while the world is suspended;
+// run time counts those ticks too.
 class Time : public Current<Time> {
 public:
     static constexpr int kTicksPerSecond = 60;
@@ -21,8 +22,14 @@ public:
     static double realNow() { return static_cast<double>(tick()) / kTicksPerSecond; }
     static std::int64_t tick() { return current().ticks; }
 
+    // Seconds since the game was started, including those under a full-screen ad.
+    static double runNow() { return static_cast<double>(current().runTicks) / kTicksPerSecond; }
+
     static float scale() { return current().timeScale; }
     static void setScale(float scale) { current().timeScale = scale; }
+
+    // Every tick, suspended or not.
+    void pass() { ++runTicks; }
 
     void advance() {
         ++ticks;
@@ -32,6 +39,7 @@ public:
 
 private:
     std::int64_t ticks = 0;
+    std::int64_t runTicks = 0;
     double gameSeconds = 0;
     float gameDelta = 0;
     float timeScale = 1;

@@ -1,5 +1,6 @@
 #include "platform/builtin/Download.h"
 
+#include <filesystem>
 #include <memory>
 
 #include <curl/curl.h>
@@ -16,6 +17,22 @@ std::size_t keepWithinLimit(char* data, std::size_t /*one*/, std::size_t size, v
     return size;
 }
 
+// Opening a pipe or a device could wait for ever, out of reach of the time-out.
+bool isReadableInTime(const std::string& address) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return true;
+    char* scheme = nullptr;
+    char* path = nullptr;
+    curl_url_get(url.get(), CURLUPART_SCHEME, &scheme, 0);
+    curl_url_get(url.get(), CURLUPART_PATH, &path, CURLU_URLDECODE);
+    std::error_code error;
+    const bool isFile = scheme && std::string_view(scheme) == "file";
+    const bool isReadable = !isFile || (path && std::filesystem::is_regular_file(path, error));
+    curl_free(scheme);
+    curl_free(path);
+    return isReadable;
+}
+
 int abortWhenStopped(void* token, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::stop_token*>(token)->stop_requested() ? 1 : 0;
 }
@@ -25,6 +42,7 @@ Download::Result transfer(std::stop_token stop, const std::string& address, long
     CURL* curl = handle.get();
     if (!curl) return {.error = "no transfer could be started"};
 
+    if (!isReadableInTime(address)) return {.error = "the address is not that of a regular file"};
     Download::Result result;
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
@@ -58,6 +76,12 @@ Download::Download(const std::string& address, std::chrono::milliseconds timeout
     std::packaged_task task(transfer);
     result = task.get_future();
     worker = std::jthread(std::move(task), address, timeout.count());
+}
+
+Download::~Download() {
+    worker.request_stop();
+    if (!result.valid() || endsWithin({})) return; // the worker is done, and joins at once
+    worker.detach();
 }
 
 bool Download::endsWithin(std::chrono::milliseconds patience) const {

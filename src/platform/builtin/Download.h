@@ -7,7 +7,8 @@
 
 namespace drovana {
 
-// Reads one http, https or file address on a thread of its own. Destroying it abandons the transfer.
+// Reads one http, https or file address on a thread of its own; a file must be a regular one. Destroying it
+// abandons the transfer at once: one that is stuck is left to end by itself.
 class Download {
 public:
     static constexpr std::size_t kSizeLimit = 256 * 1024; // bytes
@@ -20,6 +21,9 @@ public:
     };
 
     Download(const std::string& address, std::chrono::milliseconds timeout);
+    Download(const Download&) = delete;
+    Download& operator=(const Download&) = delete;
+    ~Download();
 
     bool endsWithin(std::chrono::milliseconds patience) const;
 

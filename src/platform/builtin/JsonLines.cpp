@@ -1,8 +1,32 @@
 #include "platform/builtin/JsonLines.h"
 
+#include <cerrno>
 #include <fstream>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace drovana {
+namespace {
+
+// The whole line, or nothing: a line that did not fit is cut off again, so that it cannot run into the next.
+bool writeWhole(int file, const std::string& line) {
+    struct stat before {};
+    if (fstat(file, &before) != 0) return false;
+    ssize_t written = 0;
+    do {
+        written = write(file, line.data(), line.size());
+    } while (written < 0 && errno == EINTR);
+    if (written == static_cast<ssize_t>(line.size())) return true;
+    if (written > 0) {
+        [[maybe_unused]] const int cut = ftruncate(file, before.st_size);
+    }
+    return false;
+}
+
+} // namespace
 
 bool JsonLines::isWritable() const {
     return std::ofstream(file, std::ios::app).good();
@@ -16,9 +40,10 @@ void JsonLines::makeRoomFor(std::size_t bytes) const {
 
 void JsonLines::append(std::string_view line) const {
     makeRoomFor(line.size() + 1);
-    std::ofstream stream(file, std::ios::app);
-    stream << line << '\n' << std::flush;
-    if (!stream) throw std::runtime_error(file.string() + " cannot be written");
+    const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const bool written = descriptor >= 0 && writeWhole(descriptor, std::string(line) + '\n');
+    if (descriptor >= 0) close(descriptor);
+    if (!written) throw std::runtime_error(file.string() + " cannot be written");
 }
 
 } // namespace drovana

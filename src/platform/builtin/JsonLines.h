@@ -19,7 +19,7 @@ public:
     bool isWritable() const;
     void makeRoomFor(std::size_t bytes) const;
 
-    // Throws std::runtime_error.
+    // The line goes in whole or not at all, even on a full disk. Throws std::runtime_error.
     void append(std::string_view line) const;
 
 private:

@@ -17,6 +17,9 @@ constexpr long kTooManyRequests = 429;
 constexpr long kLongestThrottle = 24L * 60 * 60; // seconds
 constexpr int kDeepestNesting = 32;
 
+// The transfer watches its own time-out, but a file read can stall past it.
+constexpr const char* kNoAnswer = "there was no answer within the time-out";
+
 // Whatever is not a string is kept as its JSON text.
 std::optional<RemoteValueMap> readValues(const std::string& body) {
     int deepest = 0;
@@ -44,7 +47,9 @@ void WebRemoteValues::fetch(std::function<void(const FetchResult&)> done) {
     }
     waiting.push_back(std::move(done));
     if (download) return;
-    download.emplace(settings.remoteValuesAddress, std::chrono::milliseconds(settings.remoteValuesTimeout));
+    const std::chrono::milliseconds timeout(settings.remoteValuesTimeout);
+    download.emplace(settings.remoteValuesAddress, timeout);
+    giveUpAt = std::chrono::steady_clock::now() + timeout;
     download->endsWithin(patience);
 }
 
@@ -56,8 +61,10 @@ void WebRemoteValues::activate(std::function<void()> done) {
 }
 
 void WebRemoteValues::poll() {
-    if (!download || !download->endsWithin({})) return;
-    const FetchResult result = digest(download->take());
+    if (!download) return;
+    const bool hasEnded = download->endsWithin({});
+    if (!hasEnded && std::chrono::steady_clock::now() < giveUpAt) return;
+    const FetchResult result = digest(hasEnded ? download->take() : Download::Result{.error = kNoAnswer});
     download.reset();
     for (auto& done : std::exchange(waiting, {})) callbacks.post(std::move(done), result);
 }

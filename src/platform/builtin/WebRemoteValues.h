@@ -20,7 +20,7 @@ public:
     void activate(std::function<void()> done) override;
     const RemoteValueMap& activeValues() const override { return active; }
 
-    // Answers the requests once their download has ended.
+    // Answers the requests once their download has ended, or has outlasted its time-out.
     void poll();
 
 private:
@@ -29,6 +29,7 @@ private:
     CallbackQueue& callbacks;
     std::chrono::milliseconds patience;
     std::optional<Download> download;
+    std::chrono::steady_clock::time_point giveUpAt;
     std::vector<std::function<void(const FetchResult&)>> waiting;
     RemoteValueMap fetched;
     RemoteValueMap active;

@@ -22,10 +22,16 @@ void RemoteConfigManager::fetchRemoteConfig(const RemoteValueMap& values) {
     fetchValue = values;
     FirebaseRemoteConfigSuccess();
     for (const auto& [key, value] : fetchValue) {
-        if (keyMatches(key, goal_ad_value))
-            store("goal_ad_value", value, BasketBallConstants::SetGoalAdValue);
-        if (keyMatches(key, goal_ad_mod))
-            store("goal_ad_mod", value, BasketBallConstants::SetGoalAdModNumber);
+        if (keyMatches(key, goal_ad_value)) {
+            readOrSkip(key, value, [](const RemoteValue& number) {
+                store("goal_ad_value", number, BasketBallConstants::SetGoalAdValue);
+            });
+        }
+        if (keyMatches(key, goal_ad_mod)) {
+            readOrSkip(key, value, [](const RemoteValue& number) {
+                store("goal_ad_mod", number, BasketBallConstants::SetGoalAdModNumber);
+            });
+        }
     }
 }
 

@@ -50,6 +50,15 @@ void FetchComplete(const RemoteFetch& fetch, const Result& result) {
 
 } // namespace
 
+void readOrSkip(const std::string& key, const RemoteValue& value,
+                const std::function<void(const RemoteValue&)>& read) {
+    try {
+        read(value);
+    } catch (const std::invalid_argument& error) {
+        Log::warning("The remote value {} is skipped: {}", key, error.what());
+    }
+}
+
 void RemoteFetch::start() const {
     try {
         RemoteValues::current().fetch(

@@ -20,9 +20,13 @@ struct RemoteFetch {
     void start() const;
 };
 
-// A fetched key serves every name that contains it.
+// A fetched key serves every name that contains it. An empty key serves none: it would be in every name.
 inline bool keyMatches(const std::string& key, const std::string& name) {
-    return name.find(key) != std::string::npos;
+    return !key.empty() && name.find(key) != std::string::npos;
 }
+
+// Gives `read` one fetched value. What it throws is logged, and skips that value only.
+void readOrSkip(const std::string& key, const RemoteValue& value,
+                const std::function<void(const RemoteValue&)>& read);
 
 } // namespace drovana

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "core/Singleton.h"
 #include "engine/scene/Node.h"
@@ -172,19 +173,34 @@ void VoskAnalysisManager::addJsonEntry(std::string name, std::string json,
     remote_Data.back().onFetched.subscribe(*this, listener);
 }
 
+// A late answer is still read, but the ads have started without it.
 void VoskAnalysisManager::FetchFireBase() {
+    const auto isWaiting = std::make_shared<bool>(true);
     const RemoteFetch fetch{.owner = this,
                             .process = [this](const auto& values) { OnRemoteDataFetched(values); },
-                            .ended = [this] { OnRemoteConfigInitialized.raise(); }};
+                            .ended = [this, isWaiting] { stopWaiting(*isWaiting); }};
     fetch.start();
+    run(waitNoLonger(isWaiting));
+}
+
+Routine VoskAnalysisManager::waitNoLonger(std::shared_ptr<bool> isWaiting) {
+    co_await realSeconds(kLongestWait);
+    if (*isWaiting) Log::warning("The remote values are late, and the ads start without them");
+    stopWaiting(*isWaiting);
+}
+
+void VoskAnalysisManager::stopWaiting(bool& isWaiting) {
+    if (std::exchange(isWaiting, false)) OnRemoteConfigInitialized.raise();
 }
 
 void VoskAnalysisManager::OnRemoteDataFetched(const RemoteValueMap& values) {
     for (const auto& [key, value] : values) {
         for (Entry& entry : remote_Data) {
             if (!keyMatches(key, entry.name)) continue;
-            store(value, entry);
-            entry.onFetched.raise(entry);
+            readOrSkip(key, value, [&entry](const RemoteValue& fetched) {
+                store(fetched, entry);
+                entry.onFetched.raise(entry);
+            });
         }
     }
     if (AdController::instance) AdController::instance->OnFirebaseCompleteFetching(values);

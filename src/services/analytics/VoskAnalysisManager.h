@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "services/ads/AdController.h"
 
@@ -38,8 +39,11 @@ public:
     bool sendAnalytics = true;
     std::vector<FirebaseRemoteData> remote_Data;
 
+    // The longest that the ads wait for the remote values, whatever their time-out.
+    static constexpr float kLongestWait = 5; // seconds of real time
+
     Event<> OnFirebaseInitialized;     // the service check has ended
-    Event<> OnRemoteConfigInitialized; // a fetch has ended, whichever way
+    Event<> OnRemoteConfigInitialized; // a fetch has ended, whichever way, or has lasted the longest wait
 
     // As `Instance`, but logs an error when there is none.
     static Ref<VoskAnalysisManager> instance();
@@ -71,6 +75,8 @@ private:
     void SetupPluginRemoteData();
     void addJsonEntry(std::string name, std::string json,
                       void (VoskAnalysisManager::*listener)(const FirebaseRemoteData&));
+    Routine waitNoLonger(std::shared_ptr<bool> isWaiting);
+    void stopWaiting(bool& isWaiting);
     void OnRemoteDataFetched(const RemoteValueMap& values);
     void OnFetchAdsSettings(const FirebaseRemoteData& entry);
     void OnFetchLowEndDevicesSettings(const FirebaseRemoteData& entry);

@@ -27,7 +27,6 @@ void SendAnalytics(std::size_t threshold) {
 } // namespace
 
 void VoskSessionTimeManager::onCreate() {
-    runStart = {WallClock::now().seconds - Time::realNow()};
     setUpThresholds();
     BeginSession();
 }
@@ -52,7 +51,8 @@ Routine VoskSessionTimeManager::AnalyzeSession() {
 }
 
 void VoskSessionTimeManager::CalculateSession() {
-    const double sessionMinutes = runStart.secondsUntil(WallClock::now()) / kSecondsPerMinute;
+    // Run time goes on under a full-screen ad, and a change of the device's clock does not move it.
+    const double sessionMinutes = Time::runNow() / kSecondsPerMinute;
     if (currentThresholdIndex == sessionThresholds.size()) {
         startSession = false;
     } else if (sessionMinutes >= sessionThresholds[currentThresholdIndex]) {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "platform/WallClock.h"
 
 namespace drovana {
 
@@ -25,7 +24,6 @@ private:
     Routine AnalyzeSession();
     void CalculateSession();
 
-    Moment runStart;                    // on the wall clock, which goes on while an ad suspends the game
     std::vector<int> sessionThresholds; // minutes, ascending
     std::size_t currentThresholdIndex = 0;
     bool startSession = false;
