@@ -61,6 +61,18 @@ TEST_F(ChallengeTest, TheCountdownShowsTheTimeToTheStoredMomentAndLiftsThePadloc
     EXPECT_TRUE(shows("Challenge 1 of 10"));
 }
 
+TEST_F(ChallengeTest, AfterAChallengeOfPassAndDunkTheTutorialStillAsksForAShot) {
+    ASSERT_TRUE(startChallenge(4));
+    ASSERT_EQ(TrainingPopUps::challengeType, ChallengeScript::ChallegeType::PASSANDDUNK);
+    jumpToMainMenu();
+    ASSERT_TRUE(press("OpenTraningMatch"));
+    ASSERT_TRUE(reachesScene(scenes::kArena));
+    ASSERT_TRUE(playsUntil(
+        [] { return TrainingPopUps::state == Step::SHOOT || TrainingPopUps::state == Step::DUNK; }));
+    EXPECT_EQ(TrainingPopUps::state, Step::SHOOT);
+    EXPECT_TRUE(shows("MOVE TOWARDS THE LEFT POLE"));
+}
+
 TEST_F(ChallengeTest, AStoredIndexOutsideTheLadderStartsItAtTheFoot) {
     for (const int stored : {-1, INT_MIN, 11, INT_MAX}) {
         ASSERT_TRUE(startChallenge(stored));
