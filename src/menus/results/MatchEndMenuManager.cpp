@@ -33,6 +33,11 @@ const char* nameOf(GameMode mode) {
 
 } // namespace
 
+void MatchEndMenuManager::PlayButtonClicked() {
+    const bool isStory = GameModeManager::mode == GameMode::STORY;
+    leaveFor(isStory ? MenuManager::MenuState::STORY_MENU : MenuManager::MenuState::MAIN_MENU);
+}
+
 void MatchEndMenuManager::settle(MatchResult result) {
     const GameMode mode = GameModeManager::mode;
     Log::info("{}:****************** ControllerScript.winningTeam{}", nameOf(mode),
