@@ -10,6 +10,7 @@
 #include "modes/GameModeManager.h"
 #include "modes/TrainingModeManager.h"
 #include "platform/Preferences.h"
+#include "platform/services/Configuration.h"
 #include "support/FrontEndTest.h"
 
 namespace drovana {
@@ -63,6 +64,7 @@ TEST_F(NavigationTest, TheRateDialogComesOnceInEvenSessionsFromTheSixth) {
         return driver.stepUntil([this] { return driver.isOpen("Menu_RateUs"); }, 1.5F);
     };
     Preferences::erase("isRatesUS");
+    Configuration::current().storeAddress = "https://store.example/details"; // somewhere to rate it
     EXPECT_FALSE(isOfferedIn(4));
     EXPECT_FALSE(isOfferedIn(5));
     EXPECT_TRUE(isOfferedIn(6));
