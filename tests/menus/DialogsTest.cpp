@@ -52,6 +52,7 @@ TEST_F(DialogsTest, TheCoinAlertNamesTheShortfallAndClosesWhenThereIsNone) {
     CoinsAlertMenuListener::open("Stadium", 300);
     EXPECT_TRUE(shows("x 300"));
     EXPECT_TRUE(shows("100 MORE NEEDED."));
+    EXPECT_FALSE(isShowing("STORE")) << "the game has none";
     ASSERT_TRUE(press("OKButtonClicked"));
     EXPECT_EQ(MenuManager::previousState, MenuManager::MenuState::INSUFFICIENT_COINS_MENU);
 

@@ -5,6 +5,7 @@
 #include "menus/results/MatchEndScreen.h"
 #include "menus/results/VictoryMenuListener.h"
 #include "modes/GameModeManager.h"
+#include "modes/map/WorldTour.h"
 #include "modes/story/StoryModeConstants.h"
 #include "platform/DataFolder.h"
 #include "support/HubTest.h"
@@ -72,6 +73,22 @@ TEST_F(MatchEndTest, AWonTourMatchOpensTheNextCountryOrContinent) {
         for (const char* key : tour.opened) EXPECT_TRUE(Progress::isItemUnlocked(key)) << key;
         EXPECT_FALSE(Progress::isItemUnlocked(tour.stillLocked)) << tour.stillLocked;
     }
+}
+
+TEST_F(MatchEndTest, TheTourPassesOverThePlayersOwnTeam) {
+    const auto winTheCountryBefore = [&](int ownTeam) {
+        Progress::saveMySelectedTeam("America", ownTeam);
+        Progress::loadMySelectedTeam();
+        hub().selectedContinent = "America";
+        hub().selectedCountry = ownTeam;
+        endMatch(WORLDMAP, 9, 8);
+    };
+    winTheCountryBefore(7); // Brazil
+    EXPECT_TRUE(worldtour::isOpen("America", 8));
+    EXPECT_FALSE(worldtour::isOpen("Africa"));
+
+    winTheCountryBefore(8); // Argentina, the last of America
+    EXPECT_TRUE(worldtour::isOpen("Africa", 0));
 }
 
 TEST_F(MatchEndTest, TheTrophyPaysItsModesPrizeInTheSaveThatFinishesTheRun) {

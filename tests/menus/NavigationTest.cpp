@@ -66,6 +66,7 @@ TEST_F(NavigationTest, TheRateDialogComesOnceInEvenSessionsFromTheSixth) {
         return driver.stepUntil([this] { return driver.isOpen("Menu_RateUs"); }, 1.5F);
     };
     Preferences::erase("isRatesUS");
+    Configuration::current().storeAddress = "https://store.example/details"; // somewhere to rate it
     EXPECT_FALSE(isOfferedIn(4));
     EXPECT_FALSE(isOfferedIn(5));
     EXPECT_TRUE(isOfferedIn(6));

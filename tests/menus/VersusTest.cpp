@@ -3,7 +3,9 @@
 #include "core/ControllerScript.h"
 #include "core/DataHandler.h"
 #include "core/TeamManagementScript.h"
+#include "engine/ui/Label.h"
 #include "menus/ScreenNames.h"
+#include "menus/home/VersusMenuListener.h"
 #include "modes/GameModeManager.h"
 #include "modes/story/StoryModeConstants.h"
 #include "support/FrontEndTest.h"
@@ -83,6 +85,22 @@ TEST_F(VersusTest, TheOpponentButtonsStepThroughTheLevelsInACircle) {
     ASSERT_TRUE(press("buttonUpClicked"));
     EXPECT_EQ(TeamManagementScript::ENEMY_QUICKNESS_VALUE, 6.5F);
     EXPECT_TRUE(isShowing(ControllerScript::team2Name));
+}
+
+TEST_F(VersusTest, TheFirstPressOfAnOpponentButtonSetsTheStrengthThatItShows) {
+    struct Case {
+        const char* button;
+        float quickness;
+        const char* shown;
+    };
+    for (const auto& [button, quickness, shown] :
+         {Case{"buttonUpClicked", 6.5F, "84%"}, Case{"buttonDownClicked", 5, "64%"}}) {
+        openIn(GameMode::QUICK_MATCH);
+        ASSERT_TRUE(press(button));
+        EXPECT_EQ(TeamManagementScript::ENEMY_QUICKNESS_VALUE, quickness) << button;
+        const auto& versus = *findComponent<VersusMenuListener>();
+        EXPECT_EQ(versus.opponentQuickness.label->text, shown) << button;
+    }
 }
 
 TEST_F(VersusTest, TheMatchLengthStaysWithinOneToFive) {

@@ -32,14 +32,45 @@ TEST_F(ChallengeTest, TheLadderIsOpenOnlyAfterTheStoredMomentOrWithoutAReadableO
     }
 }
 
-TEST_F(ChallengeTest, TheCountdownLiftsThePadlockAndKeepsItsSeconds) {
+// A countdown with seconds of its own would stand still while the menu is away.
+TEST_F(ChallengeTest, TheCountdownShowsTheTimeToTheStoredMomentAndLiftsThePadlockJustAfterIt) {
+    Preferences::setInt("TotalCompletedChallenges", 10);
     ChallengeTime::SaveCompletionTime();
     Preferences::setFloat("TimeLeft", 102);
     jumpToMainMenu();
-    EXPECT_TRUE(shows("00 : 02"));
-    EXPECT_TRUE(shows("00 : 01"));
-    EXPECT_TRUE(eventually([&] { return !isShowing("Opens again in"); }, 2));
-    EXPECT_EQ(Preferences::getFloat("TimeLeft"), 0);
+    ASSERT_TRUE(shows("59 : 5"));
+    driver.step(3 * 60);
+    EXPECT_TRUE(isShowing("Opens again in"));
+
+    ASSERT_TRUE(press("OpenQuickGame"));
+    WallClock::advance(3540);
+    ASSERT_TRUE(press("backButtonClicked"));
+    ASSERT_TRUE(shows("00 : 5"));
+    ASSERT_TRUE(press("OnClick_OpenChallenges"));
+    EXPECT_TRUE(driver.isOpen("Menu_Main"));
+
+    // At every tick the padlock shows exactly while the ladder is shut.
+    EXPECT_TRUE(eventually(
+        [&] {
+            const bool isOpen = ChallengeTime::GetCompareTime() == 1;
+            EXPECT_EQ(isShowing("Opens again in"), !isOpen);
+            return isOpen;
+        },
+        60));
+    ASSERT_TRUE(press("OnClick_OpenChallenges"));
+    EXPECT_TRUE(shows("Challenge 1 of 10"));
+}
+
+TEST_F(ChallengeTest, AfterAChallengeOfPassAndDunkTheTutorialStillAsksForAShot) {
+    ASSERT_TRUE(startChallenge(4));
+    ASSERT_EQ(TrainingPopUps::challengeType, ChallengeScript::ChallegeType::PASSANDDUNK);
+    jumpToMainMenu();
+    ASSERT_TRUE(press("OpenTraningMatch"));
+    ASSERT_TRUE(reachesScene(scenes::kArena));
+    ASSERT_TRUE(playsUntil(
+        [] { return TrainingPopUps::state == Step::SHOOT || TrainingPopUps::state == Step::DUNK; }));
+    EXPECT_EQ(TrainingPopUps::state, Step::SHOOT);
+    EXPECT_TRUE(shows("MOVE TOWARDS THE LEFT POLE"));
 }
 
 TEST_F(ChallengeTest, AStoredIndexOutsideTheLadderStartsItAtTheFoot) {

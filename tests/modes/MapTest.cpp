@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/BasketBallConstants.h"
 #include "core/ControllerScript.h"
 #include "core/DataHandler.h"
 #include "core/SceneNames.h"
@@ -40,6 +41,8 @@ TEST_F(MapTest, WhatIsLockedOnTheWorldMapLeadsNowhere) {
 }
 
 TEST_F(MapTest, TheMarkersFollowTheLastOpenPlaceAndTheVideoEndsWithTheContinent) {
+    BasketBallConstants::saveMySelectedTeam("League", 0); // a club, which the tour never meets
+    BasketBallConstants::loadMySelectedTeam();
     for (std::size_t stop = 0; stop < worldtour::kContinents.size(); ++stop) {
         const std::string_view continent = worldtour::kContinents[stop];
         SCOPED_TRACE(continent);
@@ -59,6 +62,23 @@ TEST_F(MapTest, TheMarkersFollowTheLastOpenPlaceAndTheVideoEndsWithTheContinent)
         ASSERT_TRUE(pressInTurn({"Back", continent}));
         EXPECT_FALSE(driver.findButton("watchVideoButton"));
     }
+}
+
+// The default team is Brazil, the last but one of America.
+TEST_F(MapTest, ThePlayersOwnTeamIsNoCountryToBeat) {
+    for (int country = 1; country < 7; ++country) worldtour::open("America", country);
+    ASSERT_TRUE(driver.open(screens::kWorldMap));
+    const WorldMapMenuListener& map = *findComponent<WorldMapMenuListener>();
+    ASSERT_TRUE(press("America"));
+    EXPECT_FALSE(map.countries[7].card->isActive());
+    EXPECT_EQ(map.countries[8].number->text, "8");
+    EXPECT_EQ(map.watchVideoButtonSprite->parent(), map.countries[8].card.get());
+    EXPECT_EQ(layoutFaults(map.node()), "");
+
+    worldtour::open("America", 7);
+    ASSERT_TRUE(pressInTurn({"Back", "America", "8"}));
+    EXPECT_TRUE(reaches("Menu_Versus"));
+    EXPECT_EQ(ControllerScript::team2Name, "Argentina");
 }
 
 TEST_F(MapTest, AVideoThatIsClosedEarlyOpensNothingThenOrLater) {

@@ -50,7 +50,8 @@ protected:
     testing::AssertionResult winStoryLevel(int level) {
         auto result = pressInTurn({"0", toText(level)});
         if (result) result = playToEndScreen(Outcome::Win);
-        return result ? pressInTurn({"okclicked", "PlayButtonClicked", "StoryModeButtonClicked"}) : result;
+        if (result) result = pressInTurn({"okclicked", "PlayButtonClicked"});
+        return result ? reaches("Menu_StoryMode") : result;
     }
 };
 

@@ -105,7 +105,7 @@ TEST_F(ChallengeJourney, AllTenAreWonInOrderAndThenLockedForAnHour) {
         EXPECT_EQ(completedChallenges(), number + 1);
     }
     ASSERT_TRUE(press("OnClick_ChallengesCompletion"));
-    EXPECT_TRUE(shows("58 : 19"));
+    EXPECT_TRUE(shows("59 : 5"));
 
     driver.restart();
     ASSERT_TRUE(reachMainMenu());

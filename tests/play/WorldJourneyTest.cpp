@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "core/BasketBallConstants.h"
@@ -160,7 +162,12 @@ TEST_F(WorldTourJourney, CompletingAContinentOpensTheNext) {
         }
         EXPECT_FALSE(Progress::isItemUnlocked("Africa"));
         ASSERT_TRUE(press("America"));
-        if (country == 2) {
+        if (country == 7) {
+            driver.step(30);
+            const auto isOwnTeam = [](const SurveyedButton& card) { return card.name == "7"; };
+            EXPECT_TRUE(std::ranges::none_of(driver.buttons(), isOwnTeam));
+            ASSERT_TRUE(press("Back"));
+        } else if (country == 2) {
             ASSERT_TRUE(watchVideo("watchVideoButton"));
             ASSERT_TRUE(press("Back"));
         } else {
@@ -168,7 +175,7 @@ TEST_F(WorldTourJourney, CompletingAContinentOpensTheNext) {
             EXPECT_EQ(ControllerScript::team2Name, ControllerScript::AmericanTeams[country]);
         }
     }
-    EXPECT_EQ(Progress::getCoins(), kAfterEntry + 8 * kTourWin); // the video pays with a country
+    EXPECT_EQ(Progress::getCoins(), kAfterEntry + 7 * kTourWin); // the video opens its country and pays nothing
 
     ASSERT_TRUE(pressInTurn({"Africa", "0"}));
     EXPECT_TRUE(reaches("Menu_Versus"));

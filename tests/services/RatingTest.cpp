@@ -53,15 +53,22 @@ TEST_F(Rating, AnUprightScreenGetsItsOwnDialog) {
     EXPECT_TRUE(AdConstants::shouldDisplayRateMenu());
 }
 
-TEST_F(Rating, TheMenusDialogRecordsARatingEvenWithoutAStore) {
+TEST_F(Rating, TheMenusDialogAsksOnlyWhereThereIsAStoreToRateIn) {
+    instantiate("Menu_RateUs");
+    driver.step();
+    EXPECT_FALSE(driver.isOpen("Menu_RateUs"));
+    EXPECT_FALSE(ControllerScript::hasUserRatedApp());
+
+    Configuration::current().storeAddress = "https://store.example/details";
     instantiate("Menu_RateUs");
     ASSERT_TRUE(press("LaterButtonClicked"));
     EXPECT_FALSE(ControllerScript::hasUserRatedApp());
+    EXPECT_THAT(openedLinks(), IsEmpty());
 
     instantiate("Menu_RateUs");
     ASSERT_TRUE(press("RateNowButtonClicked"));
     EXPECT_TRUE(ControllerScript::hasUserRatedApp());
-    EXPECT_THAT(openedLinks(), IsEmpty());
+    EXPECT_THAT(openedLinks(), ElementsAre("https://store.example/details?id=org.drovana.game"));
 }
 
 TEST_F(Rating, TheThankYouDialogLetsGoOfTheGame) {

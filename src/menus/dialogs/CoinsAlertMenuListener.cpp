@@ -37,7 +37,7 @@ void CoinsAlertMenuListener::Starter() {
     MenuManager::state = MenuState::INSUFFICIENT_COINS_MENU;
     itemNameLabel->text = itemName;
     itemCostLabel->text = "x " + toText(itemCost);
-    descriptionLabel->text = toText(needed) + upperCase(" More Needed.\n  Visit Store from main menu \n*OR*");
+    descriptionLabel->text = toText(needed) + upperCase(" More Needed.\n  Win matches to earn them \n*OR*");
     if (needed <= 0) CancelButtonClicked();
 }
 

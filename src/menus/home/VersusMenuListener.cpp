@@ -55,7 +55,6 @@ constexpr std::array<Strength, 14> kStrengths{{
     {2, 9, 7, 1, 6, 4},
 }};
 
-constexpr int kHighestButtonLevel = 11;
 constexpr int kShortestMatch = 1;
 constexpr int kLongestMatch = 5;
 constexpr float kPercentPerPoint = 10;

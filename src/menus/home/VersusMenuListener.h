@@ -62,7 +62,11 @@ private:
     void drawKits();
     void changeMatchLength(int step);
 
-    int TeamNum = 18; // the strength level that the opponent buttons step through
+    static constexpr int kHighestButtonLevel = 11;
+
+    // The strength level that the opponent buttons step through. It starts one past the top, so that the
+    // first press either way lands on a level.
+    int TeamNum = kHighestButtonLevel + 1;
     int maxRange = 3; // teams in the region of the drawn opponent
 };
 

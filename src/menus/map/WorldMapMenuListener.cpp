@@ -67,9 +67,12 @@ bool WorldMapMenuListener::enter(const std::string& continent) {
 
     const ControllerScript::Names& teams = ControllerScript::teamsOf(continent);
     limit = static_cast<int>(teams.size());
+    int place = 0; // the player's own team is passed over
     for (int index = 0; index < std::ssize(countries); ++index) {
-        countries[index].card->setActive(index < limit);
-        if (index >= limit) continue;
+        const bool isOnTour = index < limit && !worldtour::isOwnTeam(continent, index);
+        countries[index].card->setActive(isOnTour);
+        if (!isOnTour) continue;
+        countries[index].number->text = toText(++place);
         countries[index].flag->sprite = hub().myflag(teams[index]);
         countries[index].name->text = teams[index];
     }
@@ -82,9 +85,10 @@ int WorldMapMenuListener::markCountries(int firstKey) {
         const bool isOpen = worldtour::isOpen(hub().selectedContinent, firstKey + index);
         countries[index].lock->setActive(!isOpen);
         countries[index].shade->setActive(!isOpen);
-        if (isOpen) next = index + 1;
+        if (isOpen && !worldtour::isOwnTeam(hub().selectedContinent, index)) next = index + 1;
     }
     if (next > 0) markLastOpen(next - 1);
+    if (worldtour::isOwnTeam(hub().selectedContinent, next)) ++next;
 
     watchVideoButtonSprite->setActive(next < limit);
     if (next < limit) placeBeside(*watchVideoButtonSprite, *countries[next].lock, vec3(0));

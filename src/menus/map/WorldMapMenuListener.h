@@ -28,6 +28,7 @@ public:
     struct Country {
         Ref<Node> card;
         Ref<Picture> flag;
+        Ref<Label> number; // its place on the tour
         Ref<Label> name;
         Ref<Node> lock;
         Ref<Node> shade; // over the card while it is locked

@@ -12,12 +12,14 @@ namespace {
 
 using GameMode = GameModeManager::GameMode;
 
-// The hub counts the country just beaten from 1, which makes its number the index of the next one.
+// The hub counts the country just beaten from 1, which makes its number the index of the next one. The
+// player's own team is not played, so a continent that ends with it is done one country sooner.
 void advanceWorldTour() {
     const DataHandler& hub = *DataHandler::instance;
     const int continent = worldtour::indexOf(hub.selectedContinent);
-    if (continent < 0 ||
-        hub.selectedCountry != std::ssize(ControllerScript::teamsOf(hub.selectedContinent))) {
+    const int next =
+        hub.selectedCountry + (worldtour::isOwnTeam(hub.selectedContinent, hub.selectedCountry) ? 1 : 0);
+    if (continent < 0 || next != std::ssize(ControllerScript::teamsOf(hub.selectedContinent))) {
         worldtour::open(hub.selectedContinent, hub.selectedCountry);
         Log::info("country:{}", hub.selectedCountry);
     } else if (continent + 1 < std::ssize(worldtour::kContinents)) {
@@ -32,6 +34,11 @@ const char* nameOf(GameMode mode) {
 }
 
 } // namespace
+
+void MatchEndMenuManager::PlayButtonClicked() {
+    const bool isStory = GameModeManager::mode == GameMode::STORY;
+    leaveFor(isStory ? MenuManager::MenuState::STORY_MENU : MenuManager::MenuState::MAIN_MENU);
+}
 
 void MatchEndMenuManager::settle(MatchResult result) {
     const GameMode mode = GameModeManager::mode;

@@ -10,7 +10,8 @@ class MatchEndMenuManager final : public MatchEndScreen {
 public:
     static void restartButtonClicked() { playAgain(); }
     static void QuitMatchButtonClicked() { leaveFor(MenuManager::MenuState::MAIN_MENU); }
-    static void PlayButtonClicked() { QuitMatchButtonClicked(); }
+    // A story goes on from its list of stories, every other match from the main menu.
+    static void PlayButtonClicked();
 
 private:
     void settle(MatchResult result) override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/BasketBallConstants.h"
+#include "core/ControllerScript.h"
+#include "core/DataHandler.h"
 #include "engine/text/Format.h"
 #include "platform/Preferences.h"
 
@@ -25,7 +27,14 @@ bool isOpen(std::string_view continent) {
 }
 
 bool isOpen(std::string_view continent, int country) {
-    return BasketBallConstants::isItemUnlocked(keyOf(continent, country));
+    if (BasketBallConstants::isItemUnlocked(keyOf(continent, country))) return true;
+    return isOwnTeam(continent, country - 1) && isOpen(continent, country - 1);
+}
+
+bool isOwnTeam(std::string_view continent, int country) {
+    const ControllerScript::Names& teams = ControllerScript::teamsOf(continent);
+    return country >= 0 && country < std::ssize(teams) &&
+           teams[country] == DataHandler::instance->mySelectedTeam;
 }
 
 void open(std::string_view continent) {

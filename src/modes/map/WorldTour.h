@@ -15,7 +15,12 @@ inline constexpr std::array<std::string_view, 5> kContinents{"America", "Africa"
 int indexOf(std::string_view continent);
 
 bool isOpen(std::string_view continent);
+
+// The country after the player's own team is open as soon as his own is, as there is nothing to beat there.
 bool isOpen(std::string_view continent, int country);
+
+// The player's own team is no country to beat on the tour.
+bool isOwnTeam(std::string_view continent, int country);
 
 // Opens its first country too.
 void open(std::string_view continent);

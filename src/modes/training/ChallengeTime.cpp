@@ -2,7 +2,6 @@
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
-#include "platform/WallClock.h"
 
 namespace drovana {
 namespace {
@@ -16,12 +15,15 @@ void ChallengeTime::SaveCompletionTime() {
     Preferences::save();
 }
 
+std::optional<Moment> ChallengeTime::openingMoment() {
+    return WallClock::parse(Preferences::getString(kKey));
+}
+
 int ChallengeTime::GetCompareTime() {
-    const std::string text = Preferences::getString(kKey);
-    const std::optional<Moment> opening = WallClock::parse(text);
+    const std::optional<Moment> opening = openingMoment();
     if (!opening) return 1;
 
-    Log::info("TimeToOpen: {}", text);
+    Log::info("TimeToOpen: {}", Preferences::getString(kKey));
     const Moment now = WallClock::now();
     if (now == *opening) return 0;
     return now > *opening ? 1 : -1;

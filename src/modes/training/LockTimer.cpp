@@ -7,33 +7,32 @@
 
 #include "engine/ui/Label.h"
 #include "menus/home/MainMenuListener.h"
+#include "modes/training/ChallengeTime.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 
 namespace drovana {
-namespace {
-
-constexpr float kTimeAway = 100; // seconds taken off at each visit, since it stands still while hidden
-
-} // namespace
 
 void LockTimer::onEnable() {
     timerOn = true;
-    timeLeft = Preferences::getFloat(kKey, kFullTime) - kTimeAway;
-    show(std::max(timeLeft, 0.0F));
-    run(countDown());
+    opening = ChallengeTime::openingMoment();
+}
+
+// The ladder is still locked at the moment itself, and opens just after it.
+void LockTimer::onFrame() {
+    if (!timerOn) return;
+    if (opening) {
+        timeLeft = static_cast<float>(std::max(0.0, WallClock::now().secondsUntil(*opening)));
+        show(timeLeft);
+    }
+    if (!opening || (timeLeft == 0 && ChallengeTime::GetCompareTime() == 1)) finish();
 }
 
 void LockTimer::onDisable() {
     Preferences::setFloat(kKey, timeLeft);
 }
 
-Routine LockTimer::countDown() {
-    co_await seconds(1);
-    while (timeLeft > 0) {
-        show(timeLeft--);
-        co_await seconds(1);
-    }
+void LockTimer::finish() {
     Log::info("Time Over!");
     timerOn = false;
     timeLeft = 0;
@@ -41,9 +40,10 @@ Routine LockTimer::countDown() {
     node().parent()->setActive(false);
 }
 
+// Minutes and whole seconds, rounded up as a countdown reads.
 void LockTimer::show(float time) {
-    timerText->text =
-        fmt::format("{:02.0f} : {:02.0f}", std::floor(time / 60), std::floor(std::fmod(time, 60.0F)));
+    const float seconds = std::ceil(time);
+    timerText->text = fmt::format("{:02.0f} : {:02.0f}", std::floor(seconds / 60), std::fmod(seconds, 60.0F));
 }
 
 } // namespace drovana

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Node.h"
+#include "platform/WallClock.h"
 
 namespace drovana {
 
 class Label;
 class MainMenuListener;
 
-// The countdown on the main menu's locked challenge button. It is only a display, with stored seconds of its
-// own: ChallengeTime decides when the ladder opens.
+// The countdown on the main menu's locked challenge button. It counts down to the moment that ChallengeTime
+// keeps, by the wall clock, so it also runs on while the menu is away.
 class LockTimer : public Component {
 public:
     static constexpr const char* kKey = "TimeLeft";
@@ -21,10 +24,13 @@ public:
 
 private:
     void onEnable() override;
+    void onFrame() override;
     void onDisable() override;
 
-    Routine countDown();
     void show(float time);
+    void finish();
+
+    std::optional<Moment> opening;
 };
 
 } // namespace drovana

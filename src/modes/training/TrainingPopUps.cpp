@@ -142,7 +142,8 @@ void TrainingPopUps::passPerformed() {
     withdraw(*passBtn);
     passThumb->setActive(false);
     shout("Great Pass ", Tone::Praise);
-    if (promptChallengeFinish()) return;
+    // The type of the last challenge lives on after it, and says nothing about the tutorial's next step.
+    if (modes::isOnChallengeLadder() && promptChallengeFinish()) return;
     isBetweenSteps = true;
     promptAfter(kPauseAfterPass, &TrainingPopUps::promptShot);
 }

@@ -7,6 +7,10 @@
 
 namespace drovana {
 
+void RateUsMenuListener::onCreate() {
+    if (!Links::hasStorePage()) node().root().destroy();
+}
+
 void RateUsMenuListener::RateNowButtonClicked() {
     Links::openStorePage();
     ControllerScript::userHasRatedApp();

@@ -109,14 +109,14 @@ Menu::Country addCountry(Builder grid, Menu& menu, int index) {
     card.onClick(ACTION(menu, SelectCountry, std::ref(card.node())));
     const Builder flag = card.flag().fill().margin({12, 12, 74, 44});
     const Builder words = card.row(8).height(44).at(kBottom).padding({12, 0});
-    words.heading(toText(index + 1), 30).color(kGold);
+    const Builder number = words.heading(toText(index + 1), 30).color(kGold);
     const Builder name = words.heading("", 30).width(kFit);
 
     const Builder play = card.mark(Icon::Play, kGreen, 46).at(kCentre, kBesideFlag);
     const Builder shade = card.stack().plate(flat(kNight.withAlpha(0.5F)));
     const Builder lock = card.mark(Icon::Lock, Color::hex(0x3A4C7E), 48).at(kCentre, kBesideFlag);
     play.node().local.position = lock.node().local.position = -Menu::kPointerFromLock;
-    return {card, flag, name, lock, shade};
+    return {card, flag, number, name, lock, shade};
 }
 
 void addCountries(Builder screen, Menu& menu) {

@@ -4,6 +4,7 @@
 #include "engine/Assets.h"
 #include "engine/text/Format.h"
 #include "menus/dialogs/PopIn.h"
+#include "platform/services/Configuration.h"
 #include "services/rating/IOSRateMenuSupportManager.h"
 #include "services/rating/NativeAndroidRateDialogListener.h"
 #include "services/rating/PluginCallbacksTest.h"
@@ -79,10 +80,15 @@ void buildThanksDialog(Builder ui) {
     thanks.txt_Loading = button.heading("Loading...", 36).hidden();
 }
 
+// The dialog is only offered where there is a store to rate the game in.
+void sampleStorePage() {
+    Configuration::current().storeAddress = "https://store.example/details";
+}
+
 } // namespace
 
 void addRatingDialogs(Catalog& catalog) {
-    catalog.addScreen({"Menu_RateUs", buildRateUs, scenes::kMenus});
+    catalog.addScreen({"Menu_RateUs", buildRateUs, scenes::kMenus, sampleStorePage});
     catalog.addScreen({PluginCallbacksTest::kRateDialog, buildStarDialog, scenes::kMenus});
     catalog.addScreen({PluginCallbacksTest::kPortraitRateDialog, buildPortraitStarDialog, scenes::kMenus});
     catalog.addScreen({"IOSRateMenu", buildThanksDialog, scenes::kMenus});
