@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/arena/BodySpacing.h"
 #include "content/arena/Props.h"
 #include "content/arena/Solids.h"
 #include "content/people/Athlete.h"
@@ -139,6 +140,7 @@ void addTeams(InGameState& match) {
     match.players = addTeam(match, *match.playerParent, kUserTeam, DataHandler::instance->playerKit);
     match.opponentParent = createNode("ComputerTeam");
     match.opponents = addTeam(match, *match.opponentParent, kComputerTeam, DataHandler::instance->enemyKit);
+    createNode("BodySpacing").add<BodySpacing>(match);
 }
 
 } // namespace drovana
