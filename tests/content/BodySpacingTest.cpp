@@ -13,8 +13,9 @@ float floorDistance(const Player& one, const Player& other) {
 }
 
 // The closest that the two came while the condition held, or for the given time.
-float closestWhile(Driver& driver, const Player& one, const Player& other, float seconds,
-                   const std::function<bool()>& goesOn = [] { return true; }) {
+float closestWhile(
+    Driver& driver, const Player& one, const Player& other, float seconds,
+    const std::function<bool()>& goesOn = [] { return true; }) {
     float closest = floorDistance(one, other);
     driver.stepUntil(
         [&] {

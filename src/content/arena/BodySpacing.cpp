@@ -12,7 +12,8 @@ using Animation = Player::AnimationState;
 
 // One who is in the air on his way to the ring or the shot keeps his line; the other gives way.
 bool holdsHisGround(const Player& player) {
-    return player.shows(Animation::DUNK) || player.shows(Animation::SHOOT) || player.shows(Animation::JUMP_BALL);
+    return player.shows(Animation::DUNK) || player.shows(Animation::SHOOT) ||
+           player.shows(Animation::JUMP_BALL);
 }
 
 } // namespace

@@ -7,9 +7,9 @@ namespace drovana {
 class InGameState;
 class Player;
 
-// Keeps the players' bodies apart, as people keep apart, whatever their colliders are doing: a shooter's and a
-// passer's shrink as the ball leaves, and all of them are off for a moment after a basket. It moves bodies only,
-// so a touch of the ball is a catch exactly as before.
+// Keeps the players' bodies apart, as people keep apart, whatever their colliders are doing: a shooter's and
+// a passer's shrink as the ball leaves, and all of them are off for a moment after a basket. It moves bodies
+// only, so a touch of the ball is a catch exactly as before.
 class BodySpacing : public Component {
 public:
     explicit BodySpacing(InGameState& match) : match(match) {}
