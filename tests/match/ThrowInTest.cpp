@@ -92,6 +92,7 @@ TEST_F(ThrowIn, InAQuickMatchTheComputerWaitsForItsReceiverButNeverForEver) {
         restartMatch();
         bringOn(computer(3), {7, 0, 13});
         Player& receiver = bringOn(computer(0), {-7, 0, -13});
+        receiver.Speed = 1; // slow enough to be still on his way after four seconds
         match->lastTouched = user();
         throwBall({8.8F, 1, 14}, {10, 0, 0});
         ASSERT_TRUE(reachesState(GameState::THROW_IN_CHASING, 1));

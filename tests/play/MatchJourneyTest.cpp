@@ -36,6 +36,22 @@ TEST_P(MatchJourney, IsPlayedToItsEndByStickAndButtons) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MatchJourney, testing::Values(2, 7, 12));
 
+// Short matches, at levels of two rounds. A side that only ever concedes is no opponent.
+TEST(MatchContest, TheComputerScoresInEveryMatchAndTakesAFairShareOfThePoints) {
+    MatchRecord::Pair points{};
+    for (const auto& [seed, level] : {std::pair{3, 0}, {5, 2}, {9, 5}}) {
+        SCOPED_TRACE(seed);
+        const TempFolder folder;
+        Driver driver({.dataFolder = folder.path(), .seed = static_cast<std::uint64_t>(seed)});
+        enterMatch(driver, {.mode = GameModeManager::GameMode::QUICK_MATCH, .level = level});
+        const MatchRecord& record = MatchScout::attend().record;
+        ASSERT_TRUE(ScriptedPlayer(driver, seed).playMatch());
+        EXPECT_GT(record.points[1], 0);
+        for (const int side : {0, 1}) points[side] += record.points[side];
+    }
+    EXPECT_GE(points[1] * 3, points[0] + points[1]) << points[0] << " - " << points[1];
+}
+
 using MatchMonkey = MatchJourney;
 
 TEST_P(MatchMonkey, NoMashingOfKeysStallsTheMatchOrLosesTheBall) {

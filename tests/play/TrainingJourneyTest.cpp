@@ -134,8 +134,9 @@ TEST_P(EachChallengeJourney, ItCanBeFailedAndThenWon) {
 
     // An opponent who is left alone scores.
     if (number != 0 && number != 3 && number != 7) {
+        const int before = match().goalCount_visiting; // a quick one may have scored while the user ran off
         ASSERT_TRUE(runsTo(match().players[0]->node().position() + vec3(-2.3F, 0, 0)));
-        ASSERT_TRUE(eventually([] { return match().goalCount_visiting > 0; }, 120));
+        ASSERT_TRUE(eventually([&] { return match().goalCount_visiting > before; }, 120));
         EXPECT_TRUE(isOver());
         EXPECT_EQ(isShowing("CHALLENGE FAILED!"), number < 8);
     }

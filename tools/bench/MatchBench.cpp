@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "Balance.h"
 #include "Memory.h"
+#include "core/TeamManagementScript.h"
 #include "drive/Driver.h"
 #include "drive/MatchScout.h"
 #include "drive/MatchSetUp.h"
@@ -22,6 +24,8 @@ using GameMode = GameModeManager::GameMode;
 using GameState = InGameState::GameState;
 
 struct Outcome {
+    int level = 0;
+    vec2 accuracyAndDefence{0};
     MatchRecord record;
     bool hasEnded = false;
     std::int64_t ticks = 0;
@@ -33,6 +37,8 @@ Outcome playSeed(int seed) {
     Driver driver({.dataFolder = folder.path(), .seed = static_cast<std::uint64_t>(seed)});
     const int level = seed / 2 % MatchSetUp::kLevels;
     enterMatch(driver, {.mode = seed % 2 == 0 ? GameMode::QUICK_MATCH : GameMode::STORY, .level = level});
+    const vec2 accuracyAndDefence{TeamManagementScript::ENEMY_ACCURACY_VALUE,
+                                  TeamManagementScript::ENEMY_DEFENCE_VALUE};
 
     const Ref<MatchScout> scout = MatchScout::attend();
     const bool hasEnded = ScriptedPlayer(driver, seed).playMatch();
@@ -40,7 +46,7 @@ Outcome playSeed(int seed) {
     fmt::print("seed {:3} level {:2}: {:2} - {:2} in {:3} s, longest lull {:4.1f} s, most hands {}{}\n", seed,
                level, record.points[0], record.points[1], driver.ticks() / Time::kTicksPerSecond,
                record.longestLull, record.mostHandsInASecond, hasEnded ? "" : ", DID NOT END");
-    return {record, hasEnded, driver.ticks()};
+    return {level, accuracyAndDefence, record, hasEnded, driver.ticks()};
 }
 
 void print(const MatchRecord& total) {
@@ -57,6 +63,7 @@ void print(const MatchRecord& total) {
 
 void Soak(benchmark::State& state) {
     MatchRecord total;
+    Balance balance;
     int bothScored = 0;
     int won = 0;
     int stalled = 0;
@@ -66,6 +73,7 @@ void Soak(benchmark::State& state) {
             const Outcome outcome = playSeed(seed);
             const MatchRecord::Pair points = outcome.record.points;
             total.add(outcome.record);
+            balance.add(outcome.level, outcome.accuracyAndDefence, outcome.record);
             bothScored += points[0] > 0 && points[1] > 0 ? 1 : 0;
             won += points[0] > points[1] ? 1 : 0;
             stalled += outcome.hasEnded ? 0 : 1;
@@ -73,6 +81,7 @@ void Soak(benchmark::State& state) {
         }
     }
     print(total);
+    balance.print();
     state.counters["both_scored"] = bothScored;
     state.counters["won"] = won;
     state.counters["game_seconds"] = {gameSeconds, benchmark::Counter::kIsRate};

@@ -9,7 +9,7 @@
 namespace drovana {
 namespace {
 
-constexpr float kGrace = 0.3F; // seconds
+constexpr float kGrace = 0.6F; // seconds
 
 constexpr float kReach = 0.32F;
 constexpr float kRestingSpeed = 1; // units a second

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/arena/BodySpacing.h"
 #include "content/arena/Props.h"
 #include "content/arena/Solids.h"
 #include "content/people/Athlete.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "match/FakeBall.h"
 #include "match/InGameState.h"
+#include "match/Modes.h"
 #include "match/Player.h"
 #include "match/SMB.h"
 #include "match/Tags.h"
@@ -30,6 +32,7 @@ struct TeamDesign {
     const char* dunkPointTag;
     float direction; // of attack along z, in the first round
     bool leapsToShoot;
+    float speed;                           // each member's `Speed`, until the match sets a carrier's
     int firstShirt;                        // in kShirtNumbers
     std::array<Member, kTeamSize> members; // in scene order
 };
@@ -37,16 +40,22 @@ struct TeamDesign {
 // Players who are far from the ball stand at home, so the spots cover the whole court: a carrier always has
 // someone ahead to pass to. The first in scene order stands by the centre spot, and is the one whom the
 // computer sends after a far ball.
+//
+// The user steers one man and the computer none, so the computer's side stands where it counts: a centre
+// in the lane before its own basket, and a forward close enough to the other to shoot as he catches. Its
+// men are quicker too, as a carrier of theirs and a man of theirs who chases one run at 0.4 below `Speed`.
+// The user's last man keeps to the wing rather than mind the computer's basket for him.
 const TeamDesign kUserTeam{tags::kUserTeam,
                            tags::kUserDunkPoint,
                            1,
                            false,
+                           0.8F,
                            0,
                            {{
                                {0, {0.9F, 0, -2.4F}},
                                {1, {-5.4F, 0, 3.2F}},
                                {2, {5.4F, 0, -5.4F}},
-                               {3, {-2.6F, 0, -9.6F}},
+                               {3, {-6, 0, -7}},
                                {4, {4.2F, 0, 7.2F}},
                            }}};
 
@@ -54,13 +63,14 @@ const TeamDesign kComputerTeam{tags::kComputerTeam,
                                tags::kComputerDunkPoint,
                                -1,
                                true,
+                               2,
                                kTeamSize,
                                {{
                                    {3, {0.9F, 0, -2.4F}},
                                    {0, {-5.4F, 0, 3.2F}},
-                                   {1, {5.4F, 0, -5.4F}},
+                                   {1, {1.5F, 0, -7}},
                                    {2, {-2.6F, 0, -9.6F}},
-                                   {4, {4.2F, 0, 7.2F}},
+                                   {4, {2.5F, 0, 11}},
                                }}};
 
 constexpr float kPlayerMass = 80;
@@ -68,8 +78,9 @@ constexpr float kPlayerMass = 80;
 // Sunk a little, so that its upright side meets a ball on the floor; the lower cap would press it down.
 const vec3 kCapsuleCentre{0, 0.85F, 0};
 
-// Far more than a forearm, so that a well-timed block succeeds.
-const vec3 kBlockReach{0.9F, 1.1F, 0.9F};
+// A forearm and a hand, with a little to spare, so that a block wants timing and a place at the shooter's
+// side.
+const vec3 kBlockReach{0.32F, 0.38F, 0.32F};
 
 void addBody(Player& player) {
     Node& node = player.node();
@@ -114,6 +125,7 @@ Roster addTeam(InGameState& match, Node& parent, const TeamDesign& team, const M
         node.local = {member.home * team.direction, rotationFacing(kForward * team.direction)};
 
         auto& player = node.add<Player>();
+        player.Speed = modes::isPractice() ? 1 : team.speed; // the drills and challenges keep an even pace
         player.inGame = match;
         player.sphere = match.sphere;
         player.dunkTransformation = findWithTag(team.dunkPointTag);
@@ -139,6 +151,7 @@ void addTeams(InGameState& match) {
     match.players = addTeam(match, *match.playerParent, kUserTeam, DataHandler::instance->playerKit);
     match.opponentParent = createNode("ComputerTeam");
     match.opponents = addTeam(match, *match.opponentParent, kComputerTeam, DataHandler::instance->enemyKit);
+    createNode("BodySpacing").add<BodySpacing>(match);
 }
 
 } // namespace drovana
