@@ -20,15 +20,15 @@ protected:
     const std::string& clockText() const { return match->scorerTime->node().get<Label>()->text; }
 };
 
-TEST_F(Rounds, TheClockCountsMinutesDownAndSecondsUpAtTheChosenPace) {
+TEST_F(Rounds, TheClockCountsTheTimeLeftDownAtTheChosenPace) {
     const struct {
         GameMode mode;
         int level;
         int length;
         const char* afterFourSeconds;
-    } cases[]{{GameMode::STORY, 0, 1, "79:20"},
-              {GameMode::STORY, 0, 5, "80:16"},
-              {GameMode::QUICK_MATCH, 0, 1, "39:20"}};
+    } cases[]{{GameMode::STORY, 0, 1, "78:40"},
+              {GameMode::STORY, 0, 5, "79:44"},
+              {GameMode::QUICK_MATCH, 0, 1, "38:40"}};
 
     for (const auto& clock : cases) {
         Preferences::setInt("GamePlayTimeCounter", clock.length);
