@@ -59,6 +59,24 @@ TEST_F(Rounds, AfterTheBreakTheTeamsChangeEndsAndTheBallIsTossed) {
     EXPECT_TRUE(eventually([&] { return match->score_local == 2; }, 1));
 }
 
+TEST_F(Rounds, SupportingAttackersGoAheadOfTheBallAtEitherEnd) {
+    startMatch();
+    for (const bool endsChanged : {false, true}) {
+        SCOPED_TRACE(endsChanged);
+        restartMatch();
+        if (endsChanged) {
+            match->exchangeCourts();
+            match->swapPositions();
+        }
+        const float attack = user().dunkTransformation->position().z > 0 ? 1 : -1;
+        ASSERT_TRUE(giveBallTo(bringOn(user(0), {0, 0, 0})));
+        user(0).face({0, 0, attack});
+        Player& mate = bringOn(user(1), {4, 0, 0});
+        driver.step(150);
+        EXPECT_GT(attack * mate.currentPosition.z, 0.5F);
+    }
+}
+
 TEST_F(Rounds, ABasketLateInTheBreakHasNoKickOff) {
     startMatch();
     runOutClock(1);
