@@ -56,6 +56,26 @@ TEST_F(ThrowIn, TheUserWaitsAtTheSideLineUntilHePassesToATeammate) {
     EXPECT_TRUE(eventually([&] { return user(1).holdsBall(); }, 1));
 }
 
+TEST_F(ThrowIn, AThrowInThatIsNotAimedReachesItsReceiverNearOrFar) {
+    startMatch();
+    for (const float distance : {4.0F, 9.0F, 15.0F, 20.0F, 24.0F, 28.0F}) {
+        SCOPED_TRACE(distance);
+        restartMatch();
+        const vec3 spot = match->throwPlayer->position();
+        bringOn(user(0), spot);
+        match->lastTouched = computer();
+        match->callThrowIn(spot, true);
+        ASSERT_TRUE(reachesState(GameState::THROW_IN_CHASING, 1));
+        Player& receiver = bringOn(user(1), user(0).node().toWorld({0, 0, distance}));
+        receiver.state = State::RESTING;
+
+        ASSERT_TRUE(press("passButtonClicked"));
+        EXPECT_TRUE(
+            driver.stepUntil([&] { return receiver.holdsBall() || match->state == GameState::THROW_IN; }, 4));
+        EXPECT_TRUE(receiver.holdsBall());
+    }
+}
+
 TEST_F(ThrowIn, ACarrierWhoCrossesTheBaselineGivesItAwayUnderTheBasket) {
     startMatch();
     ASSERT_TRUE(giveBallTo(bringOn(user(), {-5, 0, 13})));
