@@ -82,9 +82,17 @@ void Sphere::onFrame() {
         if (!owner) rb->setSimulated(true); // whoever took it from its holder, it must not hang in the air
         ActivateNearestPlayer();
         if (!isHeldByComputer()) ActivateNearestOponent();
-    } else if (inGame->state == GameState::THROW_IN_CHASING) {
-        if (const Ref<Player> marked = isHeldByUser() ? owner : lastInputPlayer) moveMarkerTo(*marked);
     }
+}
+
+// Once everyone has moved, the ring goes under the player whom the stick steers: the thrower while he aims,
+// and nowhere when there is nobody.
+void Sphere::onLateFrame() {
+    const bool aims = inGame->state == GameState::THROW_IN_CHASING && isHeldByUser();
+    const Ref<Player> controlled = aims ? owner : inputPlayer;
+    const bool isShown = controlled && controlled->node().isActive();
+    blobPlayerSelected->setActive(isShown);
+    if (isShown) blobPlayerSelected->setPosition(withY(controlled->node().position(), kMarkerHeight));
 }
 
 void Sphere::readInput() {
@@ -134,25 +142,20 @@ void Sphere::ActivateNearestPlayer() {
         inputPlayer = players.nearestTo(node(), kControlRange, isSelectable);
         lastCandidatePlayer = inputPlayer;
     }
-    if (inputPlayer && lastCandidatePlayer) giveControl(*inputPlayer, *lastCandidatePlayer);
+    if (inputPlayer && lastCandidatePlayer) giveControl(*inputPlayer);
     stopfromgrouping();
 }
 
 void Sphere::ChangeNearestPlayer() {
     const auto isAnother = [this](const Player& player) { return &player != inputPlayer.get(); };
     inputPlayer = players.nearestTo(node(), kControlRange, isAnother);
-    if (inputPlayer) giveControl(*inputPlayer, *inputPlayer);
+    if (inputPlayer) giveControl(*inputPlayer);
 }
 
-void Sphere::giveControl(Player& controlled, const Player& marked) {
-    moveMarkerTo(marked);
+void Sphere::giveControl(Player& controlled) {
     if (controlled.state == State::MOVE_AUTOMATIC || controlled.state == State::RESTING) {
         controlled.state = State::CONTROLLING;
     }
-}
-
-void Sphere::moveMarkerTo(const Player& player) {
-    blobPlayerSelected->setPosition(withY(player.node().position(), kMarkerHeight));
 }
 
 void Sphere::ActivateNearestOponent() {

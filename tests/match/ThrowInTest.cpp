@@ -76,6 +76,26 @@ TEST_F(ThrowIn, AThrowInThatIsNotAimedReachesItsReceiverNearOrFar) {
     }
 }
 
+TEST_F(ThrowIn, TheRingLiesUnderWhomeverTheUserControls) {
+    startMatch();
+    const Node& ring = *ball->blobPlayerSelected;
+    const auto isUnder = [&](const Player& player) {
+        const vec3 gap = ring.position() - player.node().position();
+        return ring.isActive() && glm::length(withY(gap, 0)) < 0.3F;
+    };
+    driver.step(40);
+    EXPECT_FALSE(ring.isActive()); // nobody is on court
+
+    awardThrowInToUser();
+    driver.step(2);
+    EXPECT_TRUE(isUnder(user(0)));
+    ASSERT_TRUE(press("passButtonClicked"));
+    const auto strays = [&] { return ball->inputPlayer && !isUnder(*ball->inputPlayer); };
+    ASSERT_TRUE(driver.stepUntil([&] { return strays() || user(1).holdsBall(); }, 2));
+    EXPECT_FALSE(strays());
+    EXPECT_FALSE(driver.stepUntil(strays, 1));
+}
+
 TEST_F(ThrowIn, ACarrierWhoCrossesTheBaselineGivesItAwayUnderTheBasket) {
     startMatch();
     ASSERT_TRUE(giveBallTo(bringOn(user(), {-5, 0, 13})));
