@@ -11,6 +11,7 @@
 #include "match/Modes.h"
 #include "match/Player.h"
 #include "match/Tags.h"
+#include "match/hud/ButtonPanel.h"
 
 namespace drovana {
 namespace {
@@ -112,8 +113,10 @@ void Sphere::readInput() {
     bShootButton = !dunkButtonEnded && (Input::isHeld(Key::X) || shootButtonEnded);
 }
 
+// Only while dunks are left, as with the dunk button, and never into a shot that has begun.
 void Sphere::startDunkRun() {
-    if (!isHeldByUser()) return;
+    if (!isHeldByUser() || owner->state == State::SHOOTING) return;
+    if (inGame->totalPlayerDunks <= 0 && !ButtonPanel::isTutorialInCharge()) return;
     Player::playerSpeedFactor = Player::kDunkRunBoost;
     dunkButtonEnded = true;
 }
@@ -134,10 +137,12 @@ void Sphere::dropShotRequest() {
     endDunkRun();
 }
 
+// A dunker keeps control until he is back on his feet.
 void Sphere::ActivateNearestPlayer() {
     lastInputPlayer = inputPlayer;
     timeToSelectAgain += Time::delta();
-    if (timeToSelectAgain > kReselectPeriod) {
+    const bool isDunking = inputPlayer && inputPlayer->shows(Player::AnimationState::DUNK);
+    if (timeToSelectAgain > kReselectPeriod && !isDunking) {
         timeToSelectAgain = 0;
         inputPlayer = players.nearestTo(node(), kControlRange, isSelectable);
         lastCandidatePlayer = inputPlayer;
