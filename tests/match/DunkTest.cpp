@@ -76,5 +76,26 @@ TEST_F(Dunk, TheDunkerKeepsControlUntilHeIsBackOnHisFeet) {
     EXPECT_EQ(ball->inputPlayer.get(), &user(0));
 }
 
+TEST_F(Dunk, TheHandCarriesTheBallOntoTheRing) {
+    startMatch();
+    for (Player* dunker : {&user(), &computer()}) {
+        restartMatch();
+        if (!dunker->isOnUserTeam()) {
+            dunker->isEnemyDunk = true;
+            match->totalEnemyDunks = 1;
+        }
+        giveBallFacingBasket(*dunker, dunker->isOnUserTeam() ? 4 : 4.5F);
+        if (dunker->isOnUserTeam()) {
+            ASSERT_TRUE(driver.tap("dunkButtonClicked"));
+        }
+        ASSERT_TRUE(eventually([&] { return dunker->shows(Animation::DUNK); }, 2));
+        ASSERT_TRUE(eventually([&] { return !ball->owner; }, 2));
+
+        const vec3 ring = dunker->dunkTransformation->position();
+        EXPECT_LT(glm::distance(ball->node().position(), ring), 0.25F);
+        EXPECT_TRUE(driver.stepUntil([&] { return match->state == GameState::CELEBRATION; }, 0.1F));
+    }
+}
+
 } // namespace
 } // namespace drovana

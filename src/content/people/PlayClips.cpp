@@ -14,7 +14,8 @@ using athlete::kBeat;
 // Heights of the ball's centre as it is let go. The match's launch speeds score from these.
 constexpr float kSetShotRelease = 2.05F;
 constexpr float kLeapingShotRelease = 2.7F;
-constexpr float kDunkRelease = 3.5F;
+constexpr float kDunkRelease = 3.2F; // pressed onto the ring
+constexpr float kDunkTop = 3.5F;
 
 constexpr float kShotReleaseTime = 23 * Time::kTickLength;
 constexpr float kPassReleaseTime = 10 * Time::kTickLength;
@@ -152,7 +153,9 @@ ClipPtr dunk() {
     const Stance::Grip cocked{{0, 0.8F, 0.6F}, {0, 0.6F, -0.8F}, 45};
     const Stance::Grip slamming{{0, -0.3F, 1}, {0, 1, 0.3F}, 35};
     const Stance::Arm throughTheRing{{-0.1F, 0.24F, 0.55F}, 70, 30, {0, -1, -0.3F}, {0, -0.3F, 1}};
-    const vec3 release{0.06F, kDunkRelease - jump.liftAt(athlete::kDunkArrival), athlete::kDunkReach};
+    const vec3 top{0.06F, kDunkTop - jump.liftAt(athlete::kDunkArrival), athlete::kDunkReach};
+    const vec3 release{0, kDunkRelease - jump.liftAt(athlete::kDunkSlam),
+                       athlete::kDunkReach + athlete::kDunkShortOfRing};
     return Choreography{
         .name = "dunk",
         .keys = {{0, ballAtChest(0.14F)},
@@ -160,13 +163,14 @@ ClipPtr dunk() {
                  {0.23F, flying({4, 0, 0}, kKneeUp, kDangling)
                              .holding({0.1F, 1.8F, 0.42F}, kBehindBall, kBesideHigh)},
                  {0.46F, flying({-15, 20, 7}, kKneeUp, kTucked).holding({0.26F, 2.24F, -0.42F}, cocked)},
-                 {athlete::kDunkArrival, flying({8, -10, 6}, kTucked, kTucked).holding(release, slamming)},
-                 {0.7F, flying({17, -16, 2}, kDangling, kKneeUp, throughTheRing)},
+                 {athlete::kDunkArrival, flying({8, -10, 6}, kTucked, kTucked).holding(top, slamming)},
+                 {athlete::kDunkSlam, flying({14, -14, 4}, kTucked, kTucked).holding(release, slamming)},
+                 {0.78F, flying({17, -16, 2}, kDangling, kKneeUp, throughTheRing)},
                  {1.03F, stretched(kTiptoe, kFistCocked, kBalancing)},
                  {1.16F, crouch(0.36F, kBalancing, kBalancing)},
                  {1.35F, crouch(0.1F)}},
         .jumps = {jump},
-        .cues = {{cueAfter(athlete::kDunkArrival), athlete::kDunkThrow}},
+        .cues = {{cueAfter(athlete::kDunkSlam), athlete::kDunkThrow}},
     }
         .bake();
 }
