@@ -121,7 +121,7 @@ void InGameState::swapPositions() {
     Player::enemySpeedFactor = 0;
     turnTeams(playerBucket->hasTag(tags::kComputerRing) ? -180 : 0);
     forEveryPlayer([](Player& player) {
-        player.resetPosition.z = -player.resetPosition.z;
+        player.changeEnds();
         player.changeAnimState(Player::AnimationState::IDLE);
     });
 

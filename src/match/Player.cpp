@@ -157,6 +157,11 @@ void Player::makeUnselectable(float seconds) {
     timeToBeSelectable = seconds;
 }
 
+void Player::changeEnds() {
+    resetPosition.z = -resetPosition.z;
+    forwardReset.z = -forwardReset.z;
+}
+
 void Player::shrinkCapsule() {
     capsuleCollider->shape = CapsuleShape{.radius = 0.003F, .height = 0};
 }

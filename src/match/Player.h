@@ -91,6 +91,9 @@ public:
     void makeUnselectable(float seconds);
     void resetToInitialPosition() { node().setPosition(initialTransform); }
 
+    // His home spot and the way that he attacks move to the other half.
+    void changeEnds();
+
     // Looks at the point at once, keeping his own height.
     void face(vec3 point) { node().lookAt(withY(point, node().position().y)); }
 

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "core/ControllerScript.h"
 #include "core/TeamManagementScript.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "match/Camera_Game.h"
@@ -81,6 +83,32 @@ vec3 velocityAtBasket(const Player& thrower, const Band& band, vec3 gap) {
 
 vec3 passVelocity(vec3 gap, float speed) {
     return withY(directionOf(gap) * speed, speed / 5);
+}
+
+// The upward speed that brings the ball down `rise` above where it left the hand once it has flown
+// `across` at `speed`, slowed all the while by its drag.
+std::optional<float> liftToArrive(float across, float rise, float speed, float drag) {
+    constexpr float kGravity = PhysicsWorld::kGravity;
+    if (speed <= 0) return std::nullopt;
+    if (drag <= 0) {
+        const float time = across / speed;
+        return (rise + kGravity * time * time / 2) / time;
+    }
+    const float slowed = across * drag / speed; // the share of its speed that the ball loses on the way
+    if (slowed >= 1) return std::nullopt;
+    const float time = -std::log(1 - slowed) / drag;
+    return (rise + kGravity * time / drag) * drag / slowed - kGravity / drag;
+}
+
+// A throw-in at the pace of a pass, but lobbed so that it comes down at the receiver's chest however far
+// away he stands: at the pace of a pass it would fly over a distant one.
+vec3 throwInVelocity(const Body& ball, vec3 from, vec3 receiverFeet, float speed) {
+    constexpr float kChest = 1;
+    const vec3 gap = receiverFeet - from;
+    const vec3 level = withY(directionOf(gap) * speed, 0);
+    const std::optional<float> lift = liftToArrive(
+        glm::length(withY(gap, 0)), receiverFeet.y + kChest - from.y, glm::length(level), ball.drag);
+    return lift ? withY(level, *lift) : passVelocity(gap, speed);
 }
 
 } // namespace
@@ -195,9 +223,10 @@ void Player::throwIn() {
 
     sphere->inputPlayer = bestCandidatePlayer;
     if (!bestCandidatePlayer) return sphere->rb->setVelocity(node().forward() * kBlindPass);
-    const vec3 gap = bestCandidatePlayer->node().position() - ballPosition();
-    sphere->rb->setVelocity(
-        passVelocity(gap, std::clamp(1.5F * glm::length(gap), kSlowestThrowIn, kFastestPass)));
+    const vec3 receiver = bestCandidatePlayer->node().position();
+    const float speed =
+        std::clamp(1.5F * glm::distance(receiver, ballPosition()), kSlowestThrowIn, kFastestPass);
+    sphere->rb->setVelocity(throwInVelocity(*sphere->rb, ballPosition(), receiver, speed));
 }
 
 void Player::movePlayerToBall() {

@@ -11,6 +11,7 @@
 #include "match/Modes.h"
 #include "match/Player.h"
 #include "match/Tags.h"
+#include "match/hud/ButtonPanel.h"
 
 namespace drovana {
 namespace {
@@ -82,9 +83,17 @@ void Sphere::onFrame() {
         if (!owner) rb->setSimulated(true); // whoever took it from its holder, it must not hang in the air
         ActivateNearestPlayer();
         if (!isHeldByComputer()) ActivateNearestOponent();
-    } else if (inGame->state == GameState::THROW_IN_CHASING) {
-        if (const Ref<Player> marked = isHeldByUser() ? owner : lastInputPlayer) moveMarkerTo(*marked);
     }
+}
+
+// Once everyone has moved, the ring goes under the player whom the stick steers: the thrower while he aims,
+// and nowhere when there is nobody.
+void Sphere::onLateFrame() {
+    const bool aims = inGame->state == GameState::THROW_IN_CHASING && isHeldByUser();
+    const Ref<Player> controlled = aims ? owner : inputPlayer;
+    const bool isShown = controlled && controlled->node().isActive();
+    blobPlayerSelected->setActive(isShown);
+    if (isShown) blobPlayerSelected->setPosition(withY(controlled->node().position(), kMarkerHeight));
 }
 
 void Sphere::readInput() {
@@ -104,8 +113,10 @@ void Sphere::readInput() {
     bShootButton = !dunkButtonEnded && (Input::isHeld(Key::X) || shootButtonEnded);
 }
 
+// Only while dunks are left, as with the dunk button, and never into a shot that has begun.
 void Sphere::startDunkRun() {
-    if (!isHeldByUser()) return;
+    if (!isHeldByUser() || owner->state == State::SHOOTING) return;
+    if (inGame->totalPlayerDunks <= 0 && !ButtonPanel::isTutorialInCharge()) return;
     Player::playerSpeedFactor = Player::kDunkRunBoost;
     dunkButtonEnded = true;
 }
@@ -126,33 +137,30 @@ void Sphere::dropShotRequest() {
     endDunkRun();
 }
 
+// A dunker keeps control until he is back on his feet.
 void Sphere::ActivateNearestPlayer() {
     lastInputPlayer = inputPlayer;
     timeToSelectAgain += Time::delta();
-    if (timeToSelectAgain > kReselectPeriod) {
+    const bool isDunking = inputPlayer && inputPlayer->shows(Player::AnimationState::DUNK);
+    if (timeToSelectAgain > kReselectPeriod && !isDunking) {
         timeToSelectAgain = 0;
         inputPlayer = players.nearestTo(node(), kControlRange, isSelectable);
         lastCandidatePlayer = inputPlayer;
     }
-    if (inputPlayer && lastCandidatePlayer) giveControl(*inputPlayer, *lastCandidatePlayer);
+    if (inputPlayer && lastCandidatePlayer) giveControl(*inputPlayer);
     stopfromgrouping();
 }
 
 void Sphere::ChangeNearestPlayer() {
     const auto isAnother = [this](const Player& player) { return &player != inputPlayer.get(); };
     inputPlayer = players.nearestTo(node(), kControlRange, isAnother);
-    if (inputPlayer) giveControl(*inputPlayer, *inputPlayer);
+    if (inputPlayer) giveControl(*inputPlayer);
 }
 
-void Sphere::giveControl(Player& controlled, const Player& marked) {
-    moveMarkerTo(marked);
+void Sphere::giveControl(Player& controlled) {
     if (controlled.state == State::MOVE_AUTOMATIC || controlled.state == State::RESTING) {
         controlled.state = State::CONTROLLING;
     }
-}
-
-void Sphere::moveMarkerTo(const Player& player) {
-    blobPlayerSelected->setPosition(withY(player.node().position(), kMarkerHeight));
 }
 
 void Sphere::ActivateNearestOponent() {

@@ -67,11 +67,11 @@ private:
     void onCreate() override;
     void onStart() override;
     void onFrame() override;
+    void onLateFrame() override;
     void onContactStart(Collider& other) override;
 
     void readInput();
-    void giveControl(Player& controlled, const Player& marked);
-    void moveMarkerTo(const Player& player);
+    void giveControl(Player& controlled);
 
     Ref<Player> lastCandidatePlayer;
     float timeToSelectAgain = 0; // seconds since the last choice

@@ -68,8 +68,9 @@ TEST_F(AthleteTest, ADunkReachesTheRingFromAnyDistanceAndLandsWithoutASnap) {
 
         for (int attempt = 0; attempt < 2; ++attempt) {
             const vec3 ball = perform(dunker.animator, kDunkBlend, athlete::kDunkThrow).ball;
-            EXPECT_NEAR(ball.y, 3.5F, 0.02F);
-            EXPECT_LT(glm::length(withY(ball - ring, 0)), court::kRingRadius);
+            // Pressed onto the ring, over its middle.
+            EXPECT_NEAR(ball.y, ring.y + court::kBallRadius, 0.02F);
+            EXPECT_LT(glm::length(withY(ball - ring, 0)), 0.1F);
 
             const vec3 underTheRelease = node.position();
             tickFor(2);

@@ -20,15 +20,15 @@ protected:
     const std::string& clockText() const { return match->scorerTime->node().get<Label>()->text; }
 };
 
-TEST_F(Rounds, TheClockCountsMinutesDownAndSecondsUpAtTheChosenPace) {
+TEST_F(Rounds, TheClockCountsTheTimeLeftDownAtTheChosenPace) {
     const struct {
         GameMode mode;
         int level;
         int length;
         const char* afterFourSeconds;
-    } cases[]{{GameMode::STORY, 0, 1, "79:20"},
-              {GameMode::STORY, 0, 5, "80:16"},
-              {GameMode::QUICK_MATCH, 0, 1, "39:20"}};
+    } cases[]{{GameMode::STORY, 0, 1, "78:40"},
+              {GameMode::STORY, 0, 5, "79:44"},
+              {GameMode::QUICK_MATCH, 0, 1, "38:40"}};
 
     for (const auto& clock : cases) {
         Preferences::setInt("GamePlayTimeCounter", clock.length);
@@ -57,6 +57,24 @@ TEST_F(Rounds, AfterTheBreakTheTeamsChangeEndsAndTheBallIsTossed) {
 
     dropIntoBasketOf(user());
     EXPECT_TRUE(eventually([&] { return match->score_local == 2; }, 1));
+}
+
+TEST_F(Rounds, SupportingAttackersGoAheadOfTheBallAtEitherEnd) {
+    startMatch();
+    for (const bool endsChanged : {false, true}) {
+        SCOPED_TRACE(endsChanged);
+        restartMatch();
+        if (endsChanged) {
+            match->exchangeCourts();
+            match->swapPositions();
+        }
+        const float attack = user().dunkTransformation->position().z > 0 ? 1 : -1;
+        ASSERT_TRUE(giveBallTo(bringOn(user(0), {0, 0, 0})));
+        user(0).face({0, 0, attack});
+        Player& mate = bringOn(user(1), {4, 0, 0});
+        driver.step(150);
+        EXPECT_GT(attack * mate.currentPosition.z, 0.5F);
+    }
 }
 
 TEST_F(Rounds, ABasketLateInTheBreakHasNoKickOff) {

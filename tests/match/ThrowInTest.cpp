@@ -56,6 +56,46 @@ TEST_F(ThrowIn, TheUserWaitsAtTheSideLineUntilHePassesToATeammate) {
     EXPECT_TRUE(eventually([&] { return user(1).holdsBall(); }, 1));
 }
 
+TEST_F(ThrowIn, AThrowInThatIsNotAimedReachesItsReceiverNearOrFar) {
+    startMatch();
+    for (const float distance : {4.0F, 9.0F, 15.0F, 20.0F, 24.0F, 28.0F}) {
+        SCOPED_TRACE(distance);
+        restartMatch();
+        const vec3 spot = match->throwPlayer->position();
+        bringOn(user(0), spot);
+        match->lastTouched = computer();
+        match->callThrowIn(spot, true);
+        ASSERT_TRUE(reachesState(GameState::THROW_IN_CHASING, 1));
+        Player& receiver = bringOn(user(1), user(0).node().toWorld({0, 0, distance}));
+        receiver.state = State::RESTING;
+
+        ASSERT_TRUE(press("passButtonClicked"));
+        EXPECT_TRUE(
+            driver.stepUntil([&] { return receiver.holdsBall() || match->state == GameState::THROW_IN; }, 4));
+        EXPECT_TRUE(receiver.holdsBall());
+    }
+}
+
+TEST_F(ThrowIn, TheRingLiesUnderWhomeverTheUserControls) {
+    startMatch();
+    const Node& ring = *ball->blobPlayerSelected;
+    const auto isUnder = [&](const Player& player) {
+        const vec3 gap = ring.position() - player.node().position();
+        return ring.isActive() && glm::length(withY(gap, 0)) < 0.3F;
+    };
+    driver.step(40);
+    EXPECT_FALSE(ring.isActive()); // nobody is on court
+
+    awardThrowInToUser();
+    driver.step(2);
+    EXPECT_TRUE(isUnder(user(0)));
+    ASSERT_TRUE(press("passButtonClicked"));
+    const auto strays = [&] { return ball->inputPlayer && !isUnder(*ball->inputPlayer); };
+    ASSERT_TRUE(driver.stepUntil([&] { return strays() || user(1).holdsBall(); }, 2));
+    EXPECT_FALSE(strays());
+    EXPECT_FALSE(driver.stepUntil(strays, 1));
+}
+
 TEST_F(ThrowIn, ACarrierWhoCrossesTheBaselineGivesItAwayUnderTheBasket) {
     startMatch();
     ASSERT_TRUE(giveBallTo(bringOn(user(), {-5, 0, 13})));

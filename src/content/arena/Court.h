@@ -36,7 +36,8 @@ constexpr float kPostPadWidth = 0.56F;
 // the ring and lets go this far in front of his feet.
 constexpr float kSetShotRelease = 2.05F;
 constexpr float kLeapingShotRelease = 2.7F;
-constexpr float kDunkRelease = 3.5F;
+constexpr float kDunkTop = 3.5F;     // the top of the leap
+constexpr float kDunkRelease = 3.2F; // pressed onto the ring
 constexpr float kShotReach = 0.33F;
 
 // From the spot under the ring to the feet of a shooter who faces it and lets go at `releaseHeight`, `reach`

@@ -8,8 +8,7 @@
 namespace drovana {
 namespace {
 
-constexpr float kShortOfRing = 0.24F; // the ball's own speed takes it the rest of the way
-constexpr float kLongestLeap = 7;     // a player who is farther off has been put somewhere else meanwhile
+constexpr float kLongestLeap = 7; // a player who is farther off has been put somewhere else meanwhile
 
 // Fast from the run-up, and slowing into the hang.
 float wayCoveredAt(float clipTime) {
@@ -32,7 +31,7 @@ void DunkLeap::onAnimate() {
     const float share = (due - covered) / (1 - covered);
     covered = due;
     if (glm::length(gap) > kLongestLeap) return;
-    node().move((gap - approach * (athlete::kDunkReach + kShortOfRing)) * share);
+    node().move((gap - approach * (athlete::kDunkReach + athlete::kDunkShortOfRing)) * share);
     node().setRotation(glm::slerp(node().rotation(), rotationFacing(approach), std::min(1.0F, 4 * share)));
 }
 

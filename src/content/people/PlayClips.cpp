@@ -12,6 +12,7 @@ namespace {
 using namespace limbs;
 using athlete::kBeat;
 using court::kDunkRelease;
+using court::kDunkTop;
 using court::kLeapingShotRelease;
 using court::kSetShotRelease;
 using court::kShotReach;
@@ -152,7 +153,9 @@ ClipPtr dunk() {
     const Stance::Grip cocked{{0, 0.8F, 0.6F}, {0, 0.6F, -0.8F}, 45};
     const Stance::Grip slamming{{0, -0.3F, 1}, {0, 1, 0.3F}, 35};
     const Stance::Arm throughTheRing{{-0.1F, 0.24F, 0.55F}, 70, 30, {0, -1, -0.3F}, {0, -0.3F, 1}};
-    const vec3 release{0.06F, kDunkRelease - jump.liftAt(athlete::kDunkArrival), athlete::kDunkReach};
+    const vec3 top{0.06F, kDunkTop - jump.liftAt(athlete::kDunkArrival), athlete::kDunkReach};
+    const vec3 release{0, kDunkRelease - jump.liftAt(athlete::kDunkSlam),
+                       athlete::kDunkReach + athlete::kDunkShortOfRing};
     return Choreography{
         .name = "dunk",
         .keys = {{0, ballAtChest(0.14F)},
@@ -160,13 +163,14 @@ ClipPtr dunk() {
                  {0.23F, flying({4, 0, 0}, kKneeUp, kDangling)
                              .holding({0.1F, 1.8F, 0.42F}, kBehindBall, kBesideHigh)},
                  {0.46F, flying({-15, 20, 7}, kKneeUp, kTucked).holding({0.26F, 2.24F, -0.42F}, cocked)},
-                 {athlete::kDunkArrival, flying({8, -10, 6}, kTucked, kTucked).holding(release, slamming)},
-                 {0.7F, flying({17, -16, 2}, kDangling, kKneeUp, throughTheRing)},
+                 {athlete::kDunkArrival, flying({8, -10, 6}, kTucked, kTucked).holding(top, slamming)},
+                 {athlete::kDunkSlam, flying({14, -14, 4}, kTucked, kTucked).holding(release, slamming)},
+                 {0.78F, flying({17, -16, 2}, kDangling, kKneeUp, throughTheRing)},
                  {1.03F, stretched(kTiptoe, kFistCocked, kBalancing)},
                  {1.16F, crouch(0.36F, kBalancing, kBalancing)},
                  {1.35F, crouch(0.1F)}},
         .jumps = {jump},
-        .cues = {{cueAfter(athlete::kDunkArrival), athlete::kDunkThrow}},
+        .cues = {{cueAfter(athlete::kDunkSlam), athlete::kDunkThrow}},
     }
         .bake();
 }

@@ -19,9 +19,12 @@ inline constexpr float kBeat = 34.0F / 60; // seconds
 inline constexpr float kDribbleSpeed = 2.5F; // units a second
 inline const vec3 kBounceSpot{0.38F, 0.15F, 0.42F};
 
-// When and where a dunk lets go of the ball.
-inline constexpr float kDunkArrival = 0.6F; // seconds
-inline constexpr float kDunkReach = 0.48F;  // from the player's axis to the ball
+// A dunk's leap ends with the ball held high, a little short of the ring. The hand then presses it down onto
+// the ring and lets go.
+inline constexpr float kDunkArrival = 0.6F;              // seconds
+inline constexpr float kDunkReach = 0.48F;               // from the player's axis to the ball
+inline constexpr float kDunkShortOfRing = 0.24F;         // from the ball, at the top, to the ring's centre
+inline constexpr float kDunkSlam = kDunkArrival + 0.08F; // seconds
 
 } // namespace athlete
 

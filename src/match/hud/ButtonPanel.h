@@ -35,12 +35,12 @@ public:
     static std::string shortName(const std::string& team);
     static std::string scoreLine(const InGameState& match);
 
+    // Until its last step, the tutorial shows and hides the shoot and dunk buttons itself.
+    static bool isTutorialInCharge();
+
 protected:
     void onCreate() override;
     void onStart() override;
-
-    // Until its last step, the tutorial shows and hides the shoot and dunk buttons itself.
-    static bool isTutorialInCharge();
 
     // The user's carrier is in open play and nearer to the basket than this.
     bool isUserAttackingWithin(float range) const;

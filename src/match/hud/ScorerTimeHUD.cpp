@@ -1,5 +1,7 @@
 #include "match/hud/ScorerTimeHUD.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/ControllerScript.h"
@@ -17,6 +19,7 @@ constexpr float kBaseRate = 0.2F;
 constexpr int kSlowestLength = 6; // the match length at which the clock would stand still
 constexpr float kHundredthsPerUnit = 50;
 constexpr int kHundredthsPerMinute = 6000;
+constexpr int kSecondsPerMinute = 60;
 
 } // namespace
 
@@ -40,7 +43,10 @@ void ScorerTimeHUD::advance() {
     const int hundredths = static_cast<int>(timeMatch * kHundredthsPerUnit);
     minutes = hundredths / kHundredthsPerMinute;
     seconds = hundredths % kHundredthsPerMinute / 100;
-    label->text = fmt::format("{:02}:{:02}", tempFactor - minutes, seconds);
+    const int secondsLeft =
+        std::max(0, tempFactor * kSecondsPerMinute - (minutes * kSecondsPerMinute + seconds));
+    label->text =
+        fmt::format("{:02}:{:02}", secondsLeft / kSecondsPerMinute, secondsLeft % kSecondsPerMinute);
 }
 
 void ScorerTimeHUD::answerDebugKeys() {

@@ -7,8 +7,8 @@ namespace drovana {
 class InGameState;
 class Label;
 
-// The match clock, on the node tagged "Timer", whose Label shows the minutes left and the seconds of the
-// present minute. With the debug keys on, I jumps ahead and O jumps to the end of a won match.
+// The match clock, on the node tagged "Timer", whose Label shows the minutes and seconds left. With the debug
+// keys on, I jumps ahead and O jumps to the end of a won match.
 class ScorerTimeHUD : public Component {
 public:
     float TRANSFORM_TIME = 1; // multiplies the clock's speed
