@@ -18,7 +18,9 @@ constexpr std::string_view kFinalFile = "wcfinalTeamInfo.dat";
 // Within what `matches` matches of a competition can give a row, so that counting more of them cannot
 // overflow.
 std::function<bool(const tournamentTeam&)> reachableIn(int matches, standings::Points points) {
-    const auto [fewest, most] = std::minmax({points.win, points.draw, points.loss});
+    const std::pair range = std::minmax({points.win, points.draw, points.loss});
+    const int fewest = range.first;
+    const int most = range.second;
     return [=](const tournamentTeam& row) {
         const auto isCount = [&](int count) { return count >= 0 && count <= matches; };
         return isCount(row.win) && isCount(row.lose) && isCount(row.draw) && isCount(row.played()) &&
