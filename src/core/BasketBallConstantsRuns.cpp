@@ -30,8 +30,8 @@ void forgetLeague() {
     Preferences::setInt("tournamentMatchNumber", 0);
 }
 
-// A table reaches the disk before its match number does. A save that was cut short in between leaves them
-// one round apart, and the table is the newer. The first row's team has played every match of the run.
+// Saves used to write a table before its match number. One that was cut short in between left them one round
+// apart, and the table is the newer. The first row's team has played every match of the run.
 void mendInterruptedSave(const std::vector<tournamentTeam>& table, int& number) {
     if (table.empty()) return;
     const int played = table.front().played();
