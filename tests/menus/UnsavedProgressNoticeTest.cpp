@@ -1,4 +1,8 @@
+#include <algorithm>
+
 #include "core/BasketBallConstants.h"
+#include "core/SceneNames.h"
+#include "drive/monkey/MonkeyFolder.h"
 #include "menus/dialogs/UnsavedProgressNotice.h"
 #include "support/FrontEndTest.h"
 
@@ -34,6 +38,21 @@ TEST_F(UnsavedProgressNoticeTest, APurchaseThatCannotBeSavedIsToldOnce) {
     ASSERT_TRUE(pressInTurn({"3", "3"}));
     ASSERT_TRUE(ownsStadium(3));
     EXPECT_FALSE(driver.stepUntil([&] { return isShowing(UnsavedProgressNotice::kText); }, 2));
+}
+
+TEST(UnsavedProgressNotice, AReadOnlyFolderIsToldAtTheFirstMenuAndOnlyThere) {
+    const MonkeyFolder folder(MonkeyFolder::Kind::ReadOnly, 1);
+    Driver driver({.dataFolder = folder.path()});
+    const auto showsNotice = [&] {
+        return std::ranges::any_of(driver.texts(), [](const SurveyedText& shown) {
+            return shown.text == UnsavedProgressNotice::kText;
+        });
+    };
+    driver.enterScene(scenes::kMenus);
+    EXPECT_TRUE(driver.stepUntil(showsNotice));
+    EXPECT_TRUE(driver.stepUntil([&] { return !showsNotice(); }));
+    driver.enterScene(scenes::kMenus);
+    EXPECT_FALSE(driver.stepUntil(showsNotice, 5));
 }
 
 } // namespace
