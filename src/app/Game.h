@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "platform/DataFolder.h"
+#include "platform/FolderLock.h"
 #include "platform/Haptics.h"
 #include "platform/Heap.h"
 #include "platform/Preferences.h"
@@ -35,6 +36,7 @@ private:
     struct OutsideServices;
 
     DataFolder dataFolder;
+    FolderLock folderLock;
     Preferences preferences;
     WallClock wallClock;
     Haptics haptics;

@@ -10,6 +10,7 @@
 #include "core/VibrationManager.h"
 #include "engine/Assets.h"
 #include "engine/scene/Scene.h"
+#include "menus/dialogs/UnsavedProgressNotice.h"
 #include "modes/GameModeManager.h"
 #include "modes/map/LevelSelectionManager.h"
 
@@ -54,6 +55,7 @@ void addHub() {
     node.add<GameModeManager>();
     node.add<VibrationManager>();
     node.add<GarbageMemoryManager>();
+    node.add<UnsavedProgressNotice>();
     createNode("LevelSelectionManager").add<LevelSelectionManager>();
     addSoundManager();
 }

@@ -30,12 +30,11 @@ void forgetLeague() {
     Preferences::setInt("tournamentMatchNumber", 0);
 }
 
-// The table reaches the disk before the match number does. A save that was cut short in between leaves them
-// one round apart, and the table is the newer.
-void mendInterruptedLeagueSave() {
-    if (DataHandler::tournamentPlayingTeams.empty()) return;
-    const int played = DataHandler::tournamentPlayingTeams.front().played();
-    int& number = hub().tournamentMatchNumber;
+// Saves used to write a table before its match number. One that was cut short in between left them one round
+// apart, and the table is the newer. The first row's team has played every match of the run.
+void mendInterruptedSave(const std::vector<tournamentTeam>& table, int& number) {
+    if (table.empty()) return;
+    const int played = table.front().played();
     if (number >= 0 && (played == number - 1 || played - 1 == number)) number = played;
 }
 
@@ -123,7 +122,7 @@ void BasketBallConstants::LoadtournamentStaticVariablesValue() {
     DataHandler::tournamentPlayingTeams.clear();
     hub().tournamentMatchNumber = Preferences::getInt("tournamentMatchNumber");
     GameStorage::Load();
-    mendInterruptedLeagueSave();
+    mendInterruptedSave(DataHandler::tournamentPlayingTeams, hub().tournamentMatchNumber);
     if (std::ssize(DataHandler::tournamentPlayingTeams) != kLeagueRows ||
         !isWithin(hub().tournamentMatchNumber, 0, hub().tournamentTotalMatches - 1)) {
         Log::warning("The saved league is incomplete and was dropped");
@@ -177,6 +176,7 @@ void BasketBallConstants::wcLoadtournamentStaticVariablesValue() {
     GameStorage::wcS8Load();
     GameStorage::wcSFLoad();
     GameStorage::wcFinalLoad();
+    mendInterruptedSave(hub().wcPlayingTeams, hub().wcMatchNumber);
     if (!isWorldCupWhole()) {
         Log::warning("The saved world cup is incomplete and was dropped");
         forgetWorldCup();

@@ -1,7 +1,10 @@
 #include "core/GameStorage.h"
 
+#include <algorithm>
+
 #include "core/DataHandler.h"
 #include "core/save/ListFile.h"
+#include "modes/Standings.h"
 
 namespace drovana {
 namespace {
@@ -12,6 +15,32 @@ constexpr std::string_view kQuarterFinalsFile = "wcSuper8TeamInfo.dat";
 constexpr std::string_view kSemiFinalsFile = "wcSFTeamInfo.dat";
 constexpr std::string_view kFinalFile = "wcfinalTeamInfo.dat";
 
+// Within what `matches` matches of a competition can give a row, so that counting more of them cannot
+// overflow.
+std::function<bool(const tournamentTeam&)> reachableIn(int matches, standings::Points points) {
+    const std::pair range = std::minmax({points.win, points.draw, points.loss});
+    const int fewest = range.first;
+    const int most = range.second;
+    return [=](const tournamentTeam& row) {
+        const auto isCount = [&](int count) { return count >= 0 && count <= matches; };
+        return isCount(row.win) && isCount(row.lose) && isCount(row.draw) && isCount(row.played()) &&
+               row.pointss >= fewest * matches && row.pointss <= most * matches;
+    };
+}
+
+std::function<bool(const tournamentTeam&)> reachableInLeague() {
+    const DataHandler& hub = *DataHandler::instance;
+    return reachableIn(
+        hub.tournamentTotalMatches,
+        {hub.tournamentMatchWinPoints, hub.tournamentMatchDrawPoints, hub.tournamentMatchLosePoints});
+}
+
+std::function<bool(const tournamentTeam&)> reachableInWorldCup() {
+    const DataHandler& hub = *DataHandler::instance;
+    return reachableIn(hub.wcTotalMatches,
+                       {hub.wcMatchWinPoints, hub.wcMatchDrawPoints, hub.wcMatchLosePoints});
+}
+
 } // namespace
 
 void GameStorage::Save(const Teams& tournamentTeams) {
@@ -19,7 +48,7 @@ void GameStorage::Save(const Teams& tournamentTeams) {
 }
 
 void GameStorage::Load() {
-    loadList(kLeagueFile, DataHandler::tournamentPlayingTeams);
+    loadList(kLeagueFile, DataHandler::tournamentPlayingTeams, reachableInLeague());
 }
 
 void GameStorage::wcSave(const Teams& wcTeams) {
@@ -27,7 +56,7 @@ void GameStorage::wcSave(const Teams& wcTeams) {
 }
 
 void GameStorage::wcLoad() {
-    loadList(kGroupsFile, DataHandler::instance->wcPlayingTeams);
+    loadList(kGroupsFile, DataHandler::instance->wcPlayingTeams, reachableInWorldCup());
 }
 
 void GameStorage::wcS8Save(const Teams& wcSuper8Teams) {
@@ -35,7 +64,7 @@ void GameStorage::wcS8Save(const Teams& wcSuper8Teams) {
 }
 
 void GameStorage::wcS8Load() {
-    loadList(kQuarterFinalsFile, DataHandler::instance->wcKOTeams);
+    loadList(kQuarterFinalsFile, DataHandler::instance->wcKOTeams, reachableInWorldCup());
 }
 
 void GameStorage::wcS4Save(const Teams& wcSFTeams) {
@@ -43,7 +72,7 @@ void GameStorage::wcS4Save(const Teams& wcSFTeams) {
 }
 
 void GameStorage::wcSFLoad() {
-    loadList(kSemiFinalsFile, DataHandler::instance->wcSFTeams);
+    loadList(kSemiFinalsFile, DataHandler::instance->wcSFTeams, reachableInWorldCup());
 }
 
 void GameStorage::wcFinalSave(const Teams& wcFinalTeams) {
@@ -51,7 +80,7 @@ void GameStorage::wcFinalSave(const Teams& wcFinalTeams) {
 }
 
 void GameStorage::wcFinalLoad() {
-    loadList(kFinalFile, DataHandler::instance->wcFinalTeams);
+    loadList(kFinalFile, DataHandler::instance->wcFinalTeams, reachableInWorldCup());
 }
 
 } // namespace drovana

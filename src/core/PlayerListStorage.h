@@ -9,7 +9,7 @@ namespace drovana {
 // The squad's file.
 class PlayerListStorage {
 public:
-    // Writes at once. Inside a Preferences::Transaction, the squad thus reaches the disk before its price.
+    // Inside a Preferences::Transaction, the squad reaches the disk together with its price.
     static void plistSave(const std::vector<TeamManagement>& playerList);
 
     // Fills the hub's teamPlayerList, unless the file is missing or damaged.

@@ -57,6 +57,17 @@ private:
     int descriptor;
 };
 
+constexpr std::string_view kStagedEnding = ".staged";
+
+std::string stagedPath(std::string_view name) {
+    return DataFolder::path(name) + std::string(kStagedEnding);
+}
+
+// Makes renames last, so that files reach the disk in the order in which they were written.
+void syncFolder(const std::string& folder) {
+    File(folder, O_RDONLY | O_DIRECTORY).sync();
+}
+
 std::string standardFolder() {
     const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", Product::name().c_str()), SDL_free);
     if (!path) throw SetupError(fmt::format("there is no folder to keep saves in: {}", SDL_GetError()));
@@ -90,13 +101,47 @@ bool DataFolder::write(std::string_view name, std::string_view content) {
     const std::string draftPath = target + ".new";
     const File draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
     if (!draft.writeAll(content) || !draft.sync() || std::rename(draftPath.c_str(), target.c_str()) != 0) {
-        Log::error("Could not save {}: {}", target, std::strerror(errno));
+        reportFailure(target);
         unlink(draftPath.c_str());
         return false;
     }
-    // Makes the rename last too, so that files reach the disk in the order in which they were written.
-    File(current().folder, O_RDONLY | O_DIRECTORY).sync();
+    syncFolder(current().folder);
     return true;
+}
+
+DataFolder::Draft DataFolder::stage(std::string_view name, std::string_view content) {
+    const std::string draftPath = stagedPath(name);
+    if (!std::filesystem::exists(draftPath) && File(path(name), O_RDONLY).readAll() == content)
+        return Draft::Unneeded;
+
+    const File draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!draft.writeAll(content) || !draft.sync()) {
+        reportFailure(draftPath);
+        unlink(draftPath.c_str());
+        return Draft::Failed;
+    }
+    return Draft::Written;
+}
+
+void DataFolder::commit(std::string_view name) {
+    const std::string draftPath = stagedPath(name);
+    if (std::rename(draftPath.c_str(), path(name).c_str()) == 0) {
+        syncFolder(current().folder);
+    } else if (errno != ENOENT) {
+        reportFailure(path(name));
+    }
+}
+
+void DataFolder::reportFailure(const std::string& path) {
+    Log::error("Could not save {}: {}", path, std::strerror(errno));
+    current().failedToSave = true;
+}
+
+void DataFolder::discardStaged() {
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(current().folder, failure)) {
+        if (entry.path().string().ends_with(kStagedEnding)) std::filesystem::remove(entry.path(), failure);
+    }
 }
 
 void DataFolder::setAside(std::string_view name, std::string_view fault) {

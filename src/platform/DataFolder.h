@@ -23,11 +23,27 @@ public:
     // new content. A failure is logged and leaves the old.
     static bool write(std::string_view name, std::string_view content);
 
+    // A file's next content, held beside it until it is committed, so that several files can change as one.
+    enum class Draft { Unneeded, Written, Failed };
+    static Draft stage(std::string_view name, std::string_view content);
+
+    // Puts the staged content in the file's place, if there is any.
+    static void commit(std::string_view name);
+
+    // Forgets every staged content that was never committed.
+    static void discardStaged();
+
+    // Some file could not be written since the folder was opened.
+    static bool hasFailedToSave() { return current().failedToSave; }
+
     // Logs what is wrong with a file and renames it, so that it counts as missing but can still be rescued.
     static void setAside(std::string_view name, std::string_view fault);
 
 private:
+    static void reportFailure(const std::string& path);
+
     std::string folder;
+    bool failedToSave = false;
 };
 
 } // namespace drovana

@@ -1,8 +1,11 @@
 #include "platform/Preferences.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +19,9 @@ using nlohmann::json;
 using Values = std::map<std::string, Preferences::Value, std::less<>>;
 
 constexpr std::string_view kFile = "preferences.json";
+
+// The files whose staged content the saved preferences count on, one a line, while they are committed.
+constexpr std::string_view kStagedFilesKey = "stagedFiles";
 
 template <class T>
 bool fits(const json& number) {
@@ -41,6 +47,19 @@ std::optional<Values> decode(const std::string& text) {
         }
     }
     return values;
+}
+
+// Only plain names of the data folder, whatever the file says.
+std::vector<std::string> namesOfStagedFiles(const std::string& list) {
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find('\n', start), list.size());
+        std::string name = list.substr(start, end - start);
+        if (!name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos)
+            names.push_back(std::move(name));
+        start = end + 1;
+    }
+    return names;
 }
 
 std::string encode(const Values& values) {
@@ -70,6 +89,18 @@ Preferences::Preferences() {
     } else {
         DataFolder::setAside(kFile, "it is not a JSON object of numbers and texts");
     }
+    finishCommit();
+}
+
+// The last run may have stopped while it committed files. Those that the preferences count on take their
+// staged content; the others keep their old.
+void Preferences::finishCommit() {
+    if (const auto* list = std::get_if<std::string>(find(kStagedFilesKey))) {
+        for (const std::string& name : namesOfStagedFiles(*list)) DataFolder::commit(name);
+        erase(kStagedFilesKey);
+    }
+    DataFolder::discardStaged();
+    save();
 }
 
 Preferences::~Preferences() {
@@ -126,6 +157,28 @@ void Preferences::save() {
     Preferences& self = current();
     if (!self.changed || self.openTransactions > 0) return;
     self.changed = !DataFolder::write(kFile, encode(self.values));
+    if (!self.changed && !self.stagedFiles.empty()) self.commitFiles();
+}
+
+void Preferences::commitFiles() {
+    for (const std::string& name : std::exchange(stagedFiles, {})) DataFolder::commit(name);
+    erase(kStagedFilesKey);
+    save();
+}
+
+bool Preferences::writeFile(std::string_view name, std::string_view content) {
+    Preferences& self = current();
+    if (self.openTransactions == 0 && !self.stagedFiles.contains(name))
+        return DataFolder::write(name, content);
+
+    const DataFolder::Draft draft = DataFolder::stage(name, content);
+    if (draft == DataFolder::Draft::Written && self.stagedFiles.emplace(name).second) {
+        std::string list;
+        for (const std::string& staged : self.stagedFiles) list += staged + '\n';
+        setString(kStagedFilesKey, list);
+    }
+    save();
+    return draft != DataFolder::Draft::Failed;
 }
 
 void Preferences::saveInt(std::string_view key, int value) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,7 +18,8 @@ public:
     using Value = std::variant<int, float, std::string>;
 
     // Holds back every save while it lives and saves once at its end, so that all that was written meanwhile
-    // reaches the disk together or not at all: a price and the goods, say. Transactions nest.
+    // reaches the disk together or not at all: a price and the goods, say, files written by writeFile
+    // included. Transactions nest.
     class [[nodiscard]] Transaction {
     public:
         Transaction();
@@ -59,10 +61,17 @@ public:
     // Writes and saves.
     static void saveInt(std::string_view key, int value);
 
+    // Replaces a file of the data folder as a whole, at once or, inside a Transaction, at its end. False when
+    // it cannot be written.
+    static bool writeFile(std::string_view name, std::string_view content);
+
 private:
     void set(std::string_view key, Value value);
+    void commitFiles();
+    void finishCommit();
 
     std::map<std::string, Value, std::less<>> values;
+    std::set<std::string, std::less<>> stagedFiles; // written beside their old selves, for the next save
     int openTransactions = 0;
     bool changed = false;
 };

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "core/BasketBallConstants.h"
 #include "core/ControllerScript.h"
 #include "core/PlayerListStorage.h"
@@ -11,7 +13,7 @@ using Teams = std::vector<tournamentTeam>;
 
 Teams table(int rows) {
     Teams teams;
-    for (int row = 0; row < rows; ++row) teams.emplace_back("T" + std::to_string(row), rows, row);
+    for (int row = 0; row < rows; ++row) teams.emplace_back("T" + std::to_string(row), 2, row, false, 1);
     return teams;
 }
 
@@ -39,6 +41,16 @@ protected:
         hub().knockoutPlayingTeams = std::move(opponents);
         hub().knockoutMatchNumber = 9;
         Progress::SaveKnockoutStaticVariablesValue();
+    }
+
+    static void saveLeagueRow(int row, int tournamentTeam::*field, int value) {
+        DataHandler::tournamentPlayingTeams.at(row).*field = value;
+        Progress::SavetournamentStaticVariablesValue();
+    }
+
+    static void saveWorldCupRow(int tournamentTeam::*field, int value) {
+        hub().wcPlayingTeams.at(5).*field = value;
+        Progress::wcSavetournamentStaticVariablesValue();
     }
 
     void cutShort(const char* file) const { std::filesystem::resize_file(dataFolder.path() / file, 100); }
@@ -105,6 +117,9 @@ TEST_F(SavedRunsTest, ABrokenLeagueLoadsAsNoRunAndTheEntryStays) {
         {"a negative match", [] { saveLeague(10, -1); }},
         {"no file", [&] { std::filesystem::remove(dataFolder.path() / "playerInfo.dat"); }},
         {"a damaged file", [&] { cutShort("playerInfo.dat"); }},
+        {"a win count no league reaches", [] { saveLeagueRow(3, &tournamentTeam::win, INT_MAX); }},
+        {"points no league reaches", [] { saveLeagueRow(9, &tournamentTeam::pointss, 19); }},
+        {"a negative draw count", [] { saveLeagueRow(0, &tournamentTeam::draw, -1); }},
     };
     for (const auto& [fault, cause] : faults) {
         SCOPED_TRACE(fault);
@@ -124,6 +139,8 @@ TEST_F(SavedRunsTest, ABrokenWorldCupLoadsAsNoRunAndTheEntryStays) {
         {"damaged groups", [&] { cutShort("wcTeamInfo.dat"); }},
         {"a fourth group match", [] { Preferences::setInt("wcMatchNumber", 4); }},
         {"a round after the final", [] { Preferences::setInt("wcKOMatchNumber", 4); }},
+        {"a win count no cup reaches", [] { saveWorldCupRow(&tournamentTeam::win, 4); }},
+        {"points no cup reaches", [] { saveWorldCupRow(&tournamentTeam::pointss, INT_MAX); }},
         {"half a round",
          [] {
              hub().wcKOTeams.resize(4);

@@ -160,6 +160,19 @@ TEST_F(SquadTest, EveryPaidTrainingCountsUpToTheCap) {
     EXPECT_TRUE(isShowing("140"));
 }
 
+TEST_F(SquadTest, ATrainingWhosePriceCannotBeSavedIsNotKeptEither) {
+    openSkills(60, 60);
+    const std::filesystem::path blocked = dataFolder.path() / "preferences.json.new";
+    std::filesystem::create_directory(blocked); // which no save of the preferences gets past
+    ASSERT_TRUE(press("upgradePack"));
+    ASSERT_TRUE(eventually([] { return Progress::getCoins() == 180; }));
+
+    driver.restart([&] { std::filesystem::remove(blocked); });
+    driver.enterScene(scenes::kServices);
+    EXPECT_EQ(Progress::getCoins(), 200);
+    EXPECT_EQ(stored()[5].Aggression, 60);
+}
+
 TEST_F(SquadTest, TrainingWithNineteenCoinsAsksForOneMore) {
     Progress::updateCoins(19);
     openSkills(60, 60);

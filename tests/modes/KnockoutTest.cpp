@@ -2,8 +2,11 @@
 #include "core/ControllerScript.h"
 #include "core/DataHandler.h"
 #include "core/GameStatsScript.h"
+#include "core/SceneNames.h"
+#include "menus/MenuManager.h"
 #include "menus/ScreenNames.h"
 #include "modes/GameModeManager.h"
+#include "modes/knockout/SuddenDeathTournamentScript.h"
 #include "platform/Preferences.h"
 #include "support/FrontEndTest.h"
 #include "support/LayoutFaults.h"
@@ -26,7 +29,45 @@ protected:
         GameStatsScript::otherTeamGoals = opponent;
         instantiate(hub().Menu_MatchEndMenu_Knockout);
     }
+
+    // Closes the game and starts it again, on to the ladder.
+    void reopenLadder() {
+        driver.restart();
+        jumpToMainMenu();
+        MenuManager::state = MenuManager::MenuState::KNOCKOUT_MENU;
+        driver.enterScene(scenes::kMenus);
+    }
 };
+
+TEST_F(KnockoutTest, AResultIsKeptWhenTheGameIsClosedOnItsEndScreen) {
+    struct Case {
+        int own, opponent;
+        const char* ladder;
+        int matchNumber;
+    };
+    for (const auto& [own, opponent, ladder, matchNumber] :
+         {Case{9, 2, "KNOCKOUT ALL TEAMS", 4}, Case{2, 9, "YOU ARE KNOCKED OUT!", 3}}) {
+        SCOPED_TRACE(ladder);
+        Preferences::saveInt(SuddenDeathTournamentScript::kUnbrokenKey, 1);
+        endMatch(3, own, opponent);
+        ASSERT_TRUE(driver.isOpen("Menu_MatchEndMenu_Knockout"));
+        const int coins = BasketBallConstants::getCoins();
+
+        reopenLadder();
+        EXPECT_TRUE(shows(ladder));
+        EXPECT_EQ(hub().suddenDeathMatchNumber, matchNumber);
+        EXPECT_EQ(BasketBallConstants::getCoins(), coins);
+    }
+}
+
+TEST_F(KnockoutTest, AReplayOfAWinTakesTheWinBackWithItsPrice) {
+    endMatch(3, 9, 2);
+    ASSERT_TRUE(pressInTurn({"okclicked", "restartButtonClicked", "okButtonClicked"}));
+    ASSERT_TRUE(reachesScene(scenes::kArena));
+    reopenLadder();
+    EXPECT_EQ(hub().suddenDeathMatchNumber, 3);
+    EXPECT_EQ(BasketBallConstants::getCoins(), 200 + 20 - 100);
+}
 
 TEST_F(KnockoutTest, ADrawGoesThroughAndAReplayNeedsItsPrice) {
     BasketBallConstants::updateCoins(79);

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 #include "menus/results/MatchEndScreen.h"
 #include "modes/worldcup/wcGroupStage.h"
 #include "modes/worldcup/wcKnockOutStage.h"
+#include "platform/DataFolder.h"
 #include "support/FrontEndTest.h"
 #include "support/LayoutFaults.h"
 
@@ -97,6 +99,52 @@ TEST_F(WorldCupTest, EveryGroupRoundGivesEachTeamOneMatchAndEachGroupFourPoints)
     }
     EXPECT_EQ(hub().wcPlayingTeams[0].pointss, 3);
     EXPECT_EQ(Progress::getCoins(), 200 + 30 + 5);
+}
+
+TEST_F(WorldCupTest, AGroupResultIsKeptWhenTheGameIsClosedOnItsSummary) {
+    enterCup();
+    endMatch(9, 8);
+    const std::vector<tournamentTeam> booked = hub().wcPlayingTeams;
+
+    driver.restart();
+    jumpToMainMenu();
+    enterCup();
+    EXPECT_EQ(hub().wcMatchNumber, 1);
+    EXPECT_EQ(hub().wcPlayingTeams.at(0).win, 1);
+    EXPECT_EQ(Progress::getCoins(), 200 + 30);
+    ASSERT_TRUE(press("nextButtonClicked"));
+    EXPECT_EQ(ControllerScript::team2Name, booked.at(2).name);
+}
+
+TEST_F(WorldCupTest, AReplayedGroupMatchCountsOnce) {
+    enterCup();
+    const std::vector<tournamentTeam> before = hub().wcPlayingTeams;
+    for (const auto& [own, buttons] : {std::pair{9, std::vector{"restartButtonClicked"}},
+                                       {7, std::vector{"restartButtonClicked", "okButtonClicked"}}}) {
+        endMatch(own, 8);
+        for (const char* button : buttons) ASSERT_TRUE(press(button));
+        ASSERT_TRUE(eventually([&] { return !driver.isOpen(screens::kWorldCupMatchEnd); }));
+        EXPECT_EQ(hub().wcMatchNumber, 0);
+        EXPECT_EQ(hub().wcPlayingTeams, before);
+        enterCup();
+    }
+    EXPECT_EQ(Progress::getCoins(), 200 + 30 - 120);
+}
+
+TEST_F(WorldCupTest, AGroupSaveCutShortAfterItsTableResumesAtTheTablesRound) {
+    enterCup();
+    ASSERT_TRUE(press("nextButtonClicked"));
+    const std::string before = DataFolder::read("preferences.json").value();
+    enterCup();
+    endMatch(9, 8);
+    const std::vector<tournamentTeam> booked = hub().wcPlayingTeams;
+
+    driver.restart([&] { std::ofstream(dataFolder.path() / "preferences.json") << before; });
+    jumpToMainMenu();
+    enterCup();
+    EXPECT_EQ(hub().wcMatchNumber, 1);
+    ASSERT_TRUE(press("nextButtonClicked"));
+    EXPECT_EQ(ControllerScript::team2Name, booked.at(2).name);
 }
 
 TEST_F(WorldCupTest, ATabShowsItsGroupAlone) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,6 +106,27 @@ TEST_F(StorageTest, EveryDamagedPreferenceFileIsKeptAsideAndCountsAsMissing) {
     }
 }
 
+TEST_F(StorageTest, AStagedFileTakesItsPlaceOnlyWhenTheSavedPreferencesCountOnIt) {
+    struct Case {
+        const char* stagedFiles; // as the preferences name them
+        const char* content;     // of the file afterwards
+    };
+    for (const auto& [stagedFiles, content] : {Case{"", "old"}, Case{"a.dat\n", "new"},
+                                               Case{"b.dat\na.dat\n", "new"}, Case{"../a.dat\n", "old"}}) {
+        SCOPED_TRACE(stagedFiles);
+        std::ofstream(temp.path() / "a.dat") << "old";
+        std::ofstream(temp.path() / "a.dat.staged") << "new";
+        std::ofstream(temp.path() / kPreferenceFile) << nlohmann::json{{"stagedFiles", stagedFiles}}.dump();
+        {
+            const Preferences preferences;
+            EXPECT_FALSE(Preferences::has("stagedFiles"));
+        }
+        EXPECT_EQ(DataFolder::read("a.dat"), content);
+        EXPECT_FALSE(exists("a.dat.staged"));
+        EXPECT_EQ(DataFolder::read(kPreferenceFile), "{}\n");
+    }
+}
+
 constexpr int kPurse = 1'000'000;
 constexpr std::size_t kFileSize = 256 << 10;
 
@@ -116,7 +138,7 @@ constexpr std::size_t kFileSize = 256 << 10;
         {
             const Preferences::Transaction purchase;
             Preferences::saveInt("coins", kPurse - goods);
-            DataFolder::write("goods.dat", std::string(kFileSize, static_cast<char>(goods)));
+            Preferences::writeFile("goods.dat", std::string(kFileSize, static_cast<char>(goods)));
             Preferences::saveInt("goods", goods);
         }
         if (pipe >= 0) close(std::exchange(pipe, -1));
@@ -148,10 +170,7 @@ TEST_F(StorageTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewDataWhole) {
         ASSERT_GT(goods, round);
         ASSERT_EQ(Preferences::getInt("coins"), kPurse - goods);
 
-        // The file is written before its price, so it may be one purchase ahead but never behind.
-        const auto file = DataFolder::read("goods.dat");
-        ASSERT_TRUE(file == std::string(kFileSize, static_cast<char>(goods)) ||
-                    file == std::string(kFileSize, static_cast<char>(goods + 1)));
+        ASSERT_EQ(DataFolder::read("goods.dat"), std::string(kFileSize, static_cast<char>(goods)));
     }
 }
 

@@ -117,23 +117,22 @@ TEST_F(WorldCupJourney, ALostFinalPaysTheRunnerUpEvenIfTheGameIsClosedOnItsSumma
 TEST_F(WorldCupJourney, IsLeftAtTheGroupStage) {
     ASSERT_TRUE(playAndGoOn({Outcome::Loss}));
 
-    // A summary that is never left books nothing, and does not use up its rival.
-    ASSERT_TRUE(play(Outcome::Win));
+    // A summary that is never left has booked its match all the same, and the next rival follows.
+    ASSERT_TRUE(play(Outcome::Loss));
     ASSERT_TRUE(restartAndEnter(kCard));
-    ASSERT_TRUE(playAndGoOn({Outcome::Loss}));
-
     ASSERT_TRUE(press("nextButtonClicked"));
+    EXPECT_EQ(ControllerScript::team2Name, "KNC");
     ASSERT_TRUE(startMatch());
     ASSERT_TRUE(pressInTurn({"onPause", "EndMatchButtonClicked"}));
     ASSERT_TRUE(restartAndEnter(kCard));
     ASSERT_TRUE(shows("Eliminated"));
-    EXPECT_THAT(opponents, testing::ElementsAre("BUL", "WAR", "WAR"));
+    EXPECT_THAT(opponents, testing::ElementsAre("BUL", "WAR"));
     EXPECT_EQ(DataHandler::instance->wcPlayingTeams[0].lose, 3);
 
     ASSERT_TRUE(pressInTurn({"nextButtonClicked", "okButtonClicked"}));
     EXPECT_TRUE(reaches("Menu_Main"));
     EXPECT_FALSE(Progress::isWorldcupUnlocked());
-    EXPECT_EQ(Progress::getCoins(), kAfterEntry + kCupWin);
+    EXPECT_EQ(Progress::getCoins(), kAfterEntry);
 }
 
 class WorldTourJourney : public WorldJourney {

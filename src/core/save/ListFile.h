@@ -2,23 +2,33 @@
 
 // A list of records as a file of the data folder.
 
+#include <algorithm>
+#include <functional>
+
 #include "core/save/RecordLayout.h"
 #include "platform/DataFolder.h"
+#include "platform/Preferences.h"
 
 namespace drovana {
 
+// At once, or with the preferences at the end of a Preferences::Transaction.
 template <class T>
 void saveList(std::string_view file, const std::vector<T>& list) {
-    DataFolder::write(file, encodeList(list));
+    Preferences::writeFile(file, encodeList(list));
 }
 
-// A missing file leaves the list as it was, and so does a damaged one, which is set aside.
+// A missing file leaves the list as it was, and so does a damaged one, which is set aside. A file counts as
+// damaged too when `isReachable` refuses one of its records.
 template <class T>
-void loadList(std::string_view file, std::vector<T>& list) {
+void loadList(std::string_view file, std::vector<T>& list,
+              const std::function<bool(const T&)>& isReachable = nullptr) {
     const std::optional<std::string> bytes = DataFolder::read(file);
     if (!bytes) return;
     try {
-        list = decodeList<T>(*bytes);
+        std::vector<T> loaded = decodeList<T>(*bytes);
+        if (isReachable && !std::ranges::all_of(loaded, isReachable))
+            return DataFolder::setAside(file, "it holds values that no game reaches");
+        list = std::move(loaded);
     } catch (const nrbf::FormatError& error) {
         DataFolder::setAside(file, error.what());
     }

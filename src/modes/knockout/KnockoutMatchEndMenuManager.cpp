@@ -1,7 +1,5 @@
 #include "modes/knockout/KnockoutMatchEndMenuManager.h"
 
-#include <utility>
-
 #include "core/AchievementManager.h"
 #include "core/BasketBallConstants.h"
 #include "core/DataHandler.h"
@@ -27,8 +25,9 @@ void KnockoutMatchEndMenuManager::settle(MatchResult result) {
 
     pay(hub().coinsToWinSuddenDeathMatch, kRewardPrefix);
     if (hub().suddenDeathMatchNumber == hub().suddenDeathTotalMatches) return settleLastWin();
-    ++hub().knockoutMatchNumber;
+    hub().knockoutMatchNumber = Preferences::oneMore(hub().knockoutMatchNumber);
     BasketBallConstants::SaveKnockoutStaticVariablesValue();
+    bookResult();
 }
 
 void KnockoutMatchEndMenuManager::settleDefeat() {
@@ -36,6 +35,7 @@ void KnockoutMatchEndMenuManager::settleDefeat() {
     removeWaysToPlayOn();
     ToastDialogManager::message = "Oops.. Knocked Out.";
     pay(hub().coinsEarnKnockoutLose, kRewardPrefix);
+    bookResult();
 }
 
 void KnockoutMatchEndMenuManager::settleLastWin() {
@@ -52,17 +52,19 @@ void KnockoutMatchEndMenuManager::removeWaysToPlayOn() {
 }
 
 void KnockoutMatchEndMenuManager::bookResult() {
-    if (std::exchange(isBooked, true)) return;
-
-    const Preferences::Transaction transaction;
     hub().isSuddenMatchWinner = isPlayerWonMatch ? 1 : 0;
     if (isPlayerWonMatch) ++hub().suddenDeathMatchNumber;
     Preferences::setInt(SuddenDeathTournamentScript::kUnbrokenKey, hub().isSuddenMatchWinner);
     BasketBallConstants::saveSuddenDeathTournament();
 }
 
+// Only a won match can be replayed, and its opponent is met again.
+void KnockoutMatchEndMenuManager::takeBackWin() {
+    --hub().suddenDeathMatchNumber;
+    BasketBallConstants::saveSuddenDeathTournament();
+}
+
 void KnockoutMatchEndMenuManager::nextMatchButtonClicked() {
-    bookResult();
     leaveFor(MenuManager::MenuState::KNOCKOUT_MENU);
     node().root().destroy();
 }
@@ -76,9 +78,10 @@ void KnockoutMatchEndMenuManager::restartButtonClicked() {
 
 void KnockoutMatchEndMenuManager::AlertDialogConfirmButtonClicked() {
     AlertDialogManager::AlertDialogConfirmButtonClicked.unsubscribe(*this);
-    Purse::buy("Replay Match", hub().coinsToRestartSuddenDeathMatch, [this] {
-        if (isRestartButtonClicked) restartMatchForCoins();
+    const bool isPaid = Purse::buy("Replay Match", hub().coinsToRestartSuddenDeathMatch, [this] {
+        if (isRestartButtonClicked) takeBackWin();
     });
+    if (isPaid && isRestartButtonClicked) restartMatchForCoins();
 }
 
 void KnockoutMatchEndMenuManager::AlertDialogCancelButtonClicked() {

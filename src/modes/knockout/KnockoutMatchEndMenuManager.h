@@ -4,8 +4,8 @@
 
 namespace drovana {
 
-// The end of a match on the knockout ladder, where a draw counts as a win. The result is booked when the
-// player leaves, so that a win can be replayed; only the last one is booked at once, with its prize.
+// The end of a match on the knockout ladder, where a draw counts as a win. The result is booked as the screen
+// opens, in the same save as its coins; a replay of a won match takes the win back.
 class KnockoutMatchEndMenuManager final : public MatchEndScreen {
 public:
     Ref<Node> nextMatchButton;
@@ -25,9 +25,9 @@ private:
     void settleLastWin();
     void removeWaysToPlayOn();
     void bookResult();
+    static void takeBackWin();
 
     bool isRestartButtonClicked = false;
-    bool isBooked = false;
 };
 
 } // namespace drovana

@@ -1,8 +1,11 @@
 #include "modes/worldcup/WorldCup.h"
 
+#include <optional>
+
 #include "core/BasketBallConstants.h"
 #include "core/ControllerScript.h"
 #include "core/DataHandler.h"
+#include "engine/scene/PerRun.h"
 #include "engine/scene/Scene.h"
 #include "menus/MenuManager.h"
 #include "menus/ScreenNames.h"
@@ -10,6 +13,19 @@
 #include "platform/Preferences.h"
 
 namespace drovana::worldcup {
+namespace {
+
+struct Run {
+    std::vector<tournamentTeam> groups;
+    int matchNumber = 0;
+    int knockoutMatch = 0;
+};
+
+std::optional<Run> runBeforeMatch;
+const PerRun perRun{runBeforeMatch};
+
+} // namespace
+
 bool areGroupsOver() {
     return hub().wcMatchNumber == hub().wcTotalMatches;
 }
@@ -52,9 +68,17 @@ void load() {
     BasketBallConstants::wcLoadtournamentStaticVariablesValue();
 }
 
-// A group match is booked only when its summary is left, so there is nothing to take back.
+void rememberRunBeforeMatch() {
+    runBeforeMatch = {hub().wcPlayingTeams, hub().wcMatchNumber, hub().wcknockoutMatch};
+}
+
 void replayMatch() {
-    if (hub().wcknockoutMatch > 0) --hub().wcknockoutMatch;
+    if (runBeforeMatch) {
+        hub().wcPlayingTeams = std::move(runBeforeMatch->groups);
+        hub().wcMatchNumber = runBeforeMatch->matchNumber;
+        hub().wcknockoutMatch = runBeforeMatch->knockoutMatch;
+        runBeforeMatch.reset();
+    }
     ControllerScript::winningTeam = hub().mySelectedTeam;
     save();
     ControllerScript::LoadGamePlayScene();

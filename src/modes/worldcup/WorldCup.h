@@ -34,6 +34,9 @@ void openEndScreen();
 void save();
 void load();
 
+// Keeps the run as it stands before a match is booked, for a replay to go back to.
+void rememberRunBeforeMatch();
+
 // Goes back to before the match that has just ended, and loads the arena.
 void replayMatch();
 

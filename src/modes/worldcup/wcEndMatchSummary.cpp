@@ -60,9 +60,11 @@ void wcEndMatchSummary::settle(MatchResult result) {
     outcome = result.isWin() ? Win : result.isDraw() ? Draw : Loss;
     isPlayerWonMatch = outcome == Win || (outcome == Draw && isKnockoutMatch());
     if (isPlayerWonMatch) ControllerScript::winningTeam = hub().mySelectedTeam;
+    rememberRunBeforeMatch();
     payMatch();
 
     if (!areGroupsOver()) {
+        bookGroupRound(outcome);
         save();
     } else if (isKnockoutMatch()) {
         bookKnockoutRound();
@@ -90,13 +92,12 @@ void wcEndMatchSummary::moveOn(MenuManager::MenuState menu) {
     if (isFinished()) {
         openEndScreen();
     } else {
-        bookAndLeaveFor(menu);
+        saveAndLeaveFor(menu);
     }
     node().root().destroy();
 }
 
-void wcEndMatchSummary::bookAndLeaveFor(MenuManager::MenuState menu) const {
-    if (!areGroupsOver()) bookGroupRound(outcome);
+void wcEndMatchSummary::saveAndLeaveFor(MenuManager::MenuState menu) {
     save();
     leaveFor(menu);
 }

@@ -5,8 +5,8 @@
 
 namespace drovana {
 
-// The end of a world-cup match. A knock-out round is booked as the screen opens, and a group match when the
-// player moves on; either can be replayed, for a price unless it was won.
+// The end of a world-cup match, which is booked as the screen opens, in the same save as its coins. It can be
+// replayed, for a price unless it was won, and the replay takes it back.
 class wcEndMatchSummary final : public MatchEndScreen {
 public:
     Ref<Label> goalsLabel;
@@ -17,7 +17,7 @@ public:
 
     void nextMatchButtonClicked() { moveOn(MenuManager::MenuState::WORLDCUP_MENU); }
     void QuitMatchButtonClicked() { moveOn(MenuManager::MenuState::MAIN_MENU); }
-    void QuitTournament() const { bookAndLeaveFor(MenuManager::MenuState::MAIN_MENU); }
+    static void QuitTournament() { saveAndLeaveFor(MenuManager::MenuState::MAIN_MENU); }
     void restartButtonClicked() const;
 
 private:
@@ -27,7 +27,7 @@ private:
 
     void payMatch();
     void moveOn(MenuManager::MenuState menu);
-    void bookAndLeaveFor(MenuManager::MenuState menu) const;
+    static void saveAndLeaveFor(MenuManager::MenuState menu);
 
     static void bookKnockoutRound();
     static void bookGroupRound(Outcome outcome);
