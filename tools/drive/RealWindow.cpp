@@ -11,6 +11,17 @@ namespace drovana {
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// Libraries that a sanitizer build loads into the game ahead of its own, or none.
+#ifdef DROVANA_GAME_PRELOAD
+const std::string kPreload = fmt::format("LD_PRELOAD='{}' ", DROVANA_GAME_PRELOAD);
+#else
+const std::string kPreload;
+#endif
+
+} // namespace
+
 bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!condition()) {
@@ -31,7 +42,8 @@ RealGame::RealGame(const VirtualDisplay& display, const std::string& preferences
 
 std::string RealGame::command(const std::string& preferences, const std::string& audioDriver) const {
     std::ofstream(dataFolder.path() / "preferences.json") << preferences;
-    return "SDL_AUDIODRIVER=" + audioDriver + " drovana --verbose --data-dir " + dataFolder.path().string();
+    return kPreload + "SDL_AUDIODRIVER=" + audioDriver + " drovana --verbose --data-dir " +
+           dataFolder.path().string();
 }
 
 bool RealGame::logs(const std::string& line, std::size_t from) const {
