@@ -174,7 +174,7 @@ TEST_F(WorldTourJourney, CompletingAContinentOpensTheNext) {
             EXPECT_EQ(ControllerScript::team2Name, ControllerScript::AmericanTeams[country]);
         }
     }
-    EXPECT_EQ(Progress::getCoins(), kAfterEntry + 7 * kTourWin); // the video opens its country and pays nothing
+    EXPECT_EQ(Progress::getCoins(), kAfterEntry + 7 * kTourWin); // the video opens a country, paying nothing
 
     ASSERT_TRUE(pressInTurn({"Africa", "0"}));
     EXPECT_TRUE(reaches("Menu_Versus"));
