@@ -16,7 +16,7 @@ class Player;
 class ScriptedPlayer {
 public:
     struct Style {
-        float attention = 0.45F;   // the share of its time on defence in which it goes after the ball
+        float attention = 1;       // the share of its time on defence in which it goes after the ball
         float carelessness = 0.1F; // the share of its attacks that run too wide
     };
 
