@@ -78,9 +78,10 @@ TEST_F(Dunk, TheDunkerKeepsControlUntilHeIsBackOnHisFeet) {
 
 TEST_F(Dunk, TheHandCarriesTheBallOntoTheRing) {
     startMatch();
-    for (Player* dunker : {&user(), &computer()}) {
-        restartMatch();
-        if (!dunker->isOnUserTeam()) {
+    for (const bool isUsers : {true, false}) {
+        restartMatch(); // a new arena, with new players
+        Player* const dunker = isUsers ? &user() : &computer();
+        if (!isUsers) {
             dunker->isEnemyDunk = true;
             match->totalEnemyDunks = 1;
         }

@@ -30,7 +30,8 @@ TEST_F(FolderLockTest, ASecondCopyOnAFolderInUseSaysSoAndTheFirstPlaysOn) {
     const VirtualDisplay display;
     ASSERT_TRUE(display.isReady());
     const std::string folder = " --data-dir " + dataFolder.path().string();
-    for (const std::string& command : {"drovana-drive" + folder, display.environment + "drovana" + folder}) {
+    for (const std::string& command :
+         {"drovana-drive" + folder, display.gameEnvironment() + "drovana" + folder}) {
         Process second(command, "pref COINS_KEY int 5\nquit\n");
         EXPECT_EQ(second.wait(), 1) << command;
         EXPECT_THAT(second.errors(), HasSubstr("another copy of the game is using the data folder"));

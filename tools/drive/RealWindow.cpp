@@ -36,14 +36,18 @@ VirtualDisplay::VirtualDisplay() {
         environment = fmt::format("env DISPLAY=:{} ", std::stoi(server.output()));
 }
 
+std::string VirtualDisplay::gameEnvironment() const {
+    return environment + kPreload;
+}
+
 RealGame::RealGame(const VirtualDisplay& display, const std::string& preferences,
                    const std::string& audioDriver)
-    : process(display.environment + command(preferences, audioDriver)), environment(display.environment) {}
+    : process(display.gameEnvironment() + command(preferences, audioDriver)),
+      environment(display.environment) {}
 
 std::string RealGame::command(const std::string& preferences, const std::string& audioDriver) const {
     std::ofstream(dataFolder.path() / "preferences.json") << preferences;
-    return kPreload + "SDL_AUDIODRIVER=" + audioDriver + " drovana --verbose --data-dir " +
-           dataFolder.path().string();
+    return "SDL_AUDIODRIVER=" + audioDriver + " drovana --verbose --data-dir " + dataFolder.path().string();
 }
 
 bool RealGame::logs(const std::string& line, std::size_t from) const {

@@ -25,6 +25,10 @@ public:
     // To put before a command that is to show on this display, e.g. "env DISPLAY=:3 ".
     std::string environment;
 
+    // To put before the game's own command: the display, and the libraries that a sanitizer build loads into
+    // the game ahead of its own.
+    std::string gameEnvironment() const;
+
 private:
     Process server{"Xvfb -displayfd 1 -screen 0 1280x720x24 -noreset"};
 };
