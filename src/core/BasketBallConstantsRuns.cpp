@@ -130,8 +130,10 @@ void BasketBallConstants::LoadtournamentStaticVariablesValue() {
     }
 }
 
+// The video's unlock is a ticket like the fee: a run that ends, or is started over, takes both.
 void BasketBallConstants::tournamentQuitAndResetStaticVariables() {
     forgetLeague();
+    SetNewWorldCupUnlock(0);
     LockTournament();
 }
 

@@ -85,6 +85,29 @@ TEST_F(EntryFeeTest, ALeagueRunHasOneTicketAtBothDoors) {
     EXPECT_EQ(BasketBallConstants::getCoins(), 80);
 }
 
+TEST_F(EntryFeeTest, StartingTheLeagueOverTakesItsTicketFromBothDoors) {
+    ASSERT_TRUE(press("OnClick_Tournamet"));
+    ASSERT_TRUE(watchVideo());
+    ASSERT_TRUE(reaches("Menu_TornamentLevel"));
+    ASSERT_TRUE(pressInTurn({"backButtonClicked", "BackButtonClicked"}));
+
+    ASSERT_TRUE(pressInTurn({"SettingsButtonClicked", "ResetTournament", "okButtonClicked", "CloseDialog"}));
+    ASSERT_TRUE(reaches("Menu_Main"));
+    EXPECT_TRUE(isShowing("Unlock"));
+    driver.step(5 * Time::kTicksPerSecond); // for the next video to load
+    ASSERT_TRUE(press("OnClick_Tournamet"));
+    ASSERT_TRUE(shows("Reward earned"));
+    EXPECT_FALSE(driver.isOpen("Menu_TornamentLevel"));
+    ASSERT_TRUE(press("closeAd"));
+    ASSERT_TRUE(pressInTurn({"backButtonClicked", "BackButtonClicked"}));
+
+    ASSERT_TRUE(pressInTurn({"SettingsButtonClicked", "ResetTournament", "okButtonClicked", "CloseDialog"}));
+    BasketBallConstants::updateCoins(600);
+    ASSERT_TRUE(pressInTurn({"OpenCareerModeClicked", "Opentournament"}));
+    EXPECT_TRUE(shows("ENTRY FEE FOR TOURNAMENT: \n520 COINS"));
+    EXPECT_FALSE(driver.isOpen("Menu_TornamentLevel"));
+}
+
 TEST_F(EntryFeeTest, ADeclinedFeeIsNotPaidWithTheNextOne) {
     openWith(1000);
     ASSERT_TRUE(pressInTurn({"Opentournament", "closeButtonClicked", "OpenKnockout"}));

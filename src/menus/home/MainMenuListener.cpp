@@ -49,7 +49,7 @@ bool areChallengesOpen() {
     return ChallengeTime::GetCompareTime() == 1;
 }
 
-// Once a video has opened it for good, or while a run of it holds a ticket from the career screen.
+// While a run of it holds a ticket, whether a video or the career screen's fee gave it.
 bool isLeagueOpenHere() {
     return BasketBallConstants::GetNewWorldCupUnlock() != 0 || BasketBallConstants::isTournamentUnlock();
 }
@@ -106,7 +106,18 @@ void MainMenuListener::Starter() {
     best->text = toText(BasketBallConstants::getBestScore());
     showModes(true);
     LockUnlockChallenges();
-    if (isLeagueOpenHere()) worldCupAdLabel->setActive(false);
+    showLeagueChip();
+}
+
+// A video, or a start-over in the settings opened above the menu, can change the league's ticket while the
+// menu shows.
+void MainMenuListener::onFrame() {
+    showLeagueChip();
+}
+
+// The club league's card asks for a video while no run of it holds a ticket.
+void MainMenuListener::showLeagueChip() {
+    if (worldCupAdLabel) worldCupAdLabel->setActive(!isLeagueOpenHere());
 }
 
 void MainMenuListener::OpenQuickGame() {

@@ -70,9 +70,11 @@ private:
     static inline const PerRun perRun{menuLoad};
 
     void onStart() override;
+    void onFrame() override;
     void onDisable() override;
 
     void showModes(bool shown);
+    void showLeagueChip();
     void showChallengesOpen(bool open);
 
     // Sends a player who has no team to choose one, and then answers true.
