@@ -7,6 +7,7 @@
 #include "engine/text/Format.h"
 #include "platform/Log.h"
 #include "platform/Product.h"
+#include "platform/RegularFile.h"
 
 namespace drovana {
 namespace {
@@ -37,13 +38,21 @@ std::string requireFolderName(const std::string& text) {
     return text.empty() ? "expected the name of a folder" : "";
 }
 
+// Anything but an ordinary file of a sensible size could hold the start or fill the memory. A file that
+// cannot be opened at all is reported when it is read.
+std::string requireRegularFile(const std::string& text) {
+    const std::optional<std::string> refusal = RegularFile::refusal(text);
+    return refusal ? fmt::format("{} cannot be read: {}", Log::escaped(text), *refusal) : "";
+}
+
 void describeOptions(CLI::App& app, CommandLine::Program program, CommandLine& line) {
     app.set_version_flag("--version", Product::name() + " " + Product::version());
     auto* dataFolder = app.add_option("--data-dir", line.game.dataFolder, "Keep saves in this folder")
                            ->type_name("DIR")
                            ->check(requireFolderName);
     app.add_option("--config", line.game.configFile, "Read the configuration from this JSON file")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(requireRegularFile);
     app.add_option_function<std::string>(
            "--size", [&line](const std::string& text) { line.game.engine.screenSize = parseSize(text); },
            "Size in pixels (1280x720)")

@@ -1,8 +1,8 @@
 #include "platform/DataFolder.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -14,6 +14,7 @@
 
 #include "platform/Log.h"
 #include "platform/Product.h"
+#include "platform/RegularFile.h"
 
 namespace drovana {
 namespace {
@@ -26,17 +27,6 @@ public:
     File& operator=(const File&) = delete;
     ~File() {
         if (descriptor >= 0) close(descriptor);
-    }
-
-    std::optional<std::string> readAll() const {
-        if (descriptor < 0) return std::nullopt;
-        std::string content;
-        std::array<char, 4096> block{};
-        for (ssize_t count = 0; (count = read(descriptor, block.data(), block.size())) != 0;) {
-            if (count > 0) content.append(block.data(), count);
-            if (count < 0 && errno != EINTR) return std::nullopt;
-        }
-        return content;
     }
 
     bool writeAll(std::string_view content) const {
@@ -68,7 +58,18 @@ void syncFolder(const std::string& folder) {
     File(folder, O_RDONLY | O_DIRECTORY).sync();
 }
 
+// A relative or empty XDG_DATA_HOME counts as unset, as the rules for the user's folders say, and the
+// folder is then under HOME, where SDL would look without one.
+std::optional<std::string> homeFolderInPlaceOfRelativeDataHome() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (!dataHome || std::filesystem::path(dataHome).is_absolute() || !home || *home == '\0')
+        return std::nullopt;
+    return fmt::format("{}/.local/share/{}/", home, Product::name());
+}
+
 std::string standardFolder() {
+    if (std::optional<std::string> folder = homeFolderInPlaceOfRelativeDataHome()) return *folder;
     const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", Product::name().c_str()), SDL_free);
     if (!path) throw SetupError(fmt::format("there is no folder to keep saves in: {}", SDL_GetError()));
     return path.get();
@@ -88,15 +89,14 @@ std::string DataFolder::path(std::string_view name) {
 }
 
 std::optional<std::string> DataFolder::read(std::string_view name) {
-    const File file(path(name), O_RDONLY);
-    std::optional<std::string> content = file.readAll();
-    if (!content && errno != ENOENT) setAside(name, std::strerror(errno));
-    return content;
+    RegularFile file = RegularFile::read(path(name));
+    if (!file.content && !file.missing) setAside(name, file.fault);
+    return std::move(file.content);
 }
 
 bool DataFolder::write(std::string_view name, std::string_view content) {
     const std::string target = path(name);
-    if (File(target, O_RDONLY).readAll() == content) return true;
+    if (RegularFile::read(target).content == content) return true;
 
     const std::string draftPath = target + ".new";
     const File draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
@@ -111,7 +111,7 @@ bool DataFolder::write(std::string_view name, std::string_view content) {
 
 DataFolder::Draft DataFolder::stage(std::string_view name, std::string_view content) {
     const std::string draftPath = stagedPath(name);
-    if (!std::filesystem::exists(draftPath) && File(path(name), O_RDONLY).readAll() == content)
+    if (!std::filesystem::exists(draftPath) && RegularFile::read(path(name)).content == content)
         return Draft::Unneeded;
 
     const File draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -12,6 +13,10 @@ public:
     enum class Level { Info, Warning, Error };
 
     static void setThreshold(Level level) { threshold = level; }
+
+    // Text from outside the game, such as a fetched value, shown with its control characters escaped ("\n",
+    // "\x1b", "\u0085"), so that it stays on its line and cannot steer the terminal.
+    static std::string escaped(std::string_view text);
 
     template <class... Args>
     static void info(fmt::format_string<Args...> format, Args&&... args) {

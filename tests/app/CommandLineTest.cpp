@@ -1,4 +1,8 @@
+#include <fstream>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "drive/Process.h"
 #include "platform/Product.h"
@@ -31,6 +35,31 @@ TEST(CommandLine, ABadSetUpEndsWithOneLineThatSaysWhy) {
         EXPECT_GT(program.wait(), 0) << command;
         EXPECT_THAT(program.errors(), HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(program.errors(), '\n'), 1) << program.errors();
+    }
+}
+
+// A pipe would hold the start for ever, and a device without end would fill the memory.
+TEST(CommandLine, AConfigurationThatIsNoOrdinaryFileIsRefusedAtOnce) {
+    const TempFolder folder;
+    const std::filesystem::path pipe = folder.path() / "pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    const std::filesystem::path endless = folder.path() / "endless.json";
+    std::filesystem::create_symlink("/dev/zero", endless);
+    const std::filesystem::path huge = folder.path() / "huge.json";
+    std::ofstream(huge) << "{}";
+    std::filesystem::resize_file(huge, std::size_t{17} << 20U);
+
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {pipe, "not a regular file"}, {endless, "not a regular file"}, {huge, "larger than"}};
+    for (const char* program : {"drovana", "drovana-drive"}) {
+        for (const auto& [file, reason] : cases) {
+            const std::string command = fmt::format("timeout 30 {} --data-dir {} --config {}", program,
+                                                    folder.path().string(), file.string());
+            Process started(command, "quit\n");
+            EXPECT_EQ(started.wait(), 2) << command;
+            EXPECT_THAT(started.errors(), HasSubstr(reason)) << command;
+            EXPECT_EQ(std::ranges::count(started.errors(), '\n'), 1) << started.errors();
+        }
     }
 }
 

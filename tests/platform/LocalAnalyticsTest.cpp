@@ -1,4 +1,6 @@
 #include <csignal>
+#include <cstring>
+#include <fstream>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -69,6 +71,67 @@ TEST_F(LocalAnalyticsFiles, AnEventThatDoesNotFitLeavesNoPartOfItself) {
         events.push_back(nlohmann::json::parse(line).at("event").get<std::string>());
     }
     EXPECT_THAT(events, ElementsAre("First", "Third"));
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::istringstream lines(text);
+    std::vector<std::string> all;
+    for (std::string line; std::getline(lines, line);) all.push_back(line);
+    return all;
+}
+
+constexpr const char* kTorn = R"({"event":"Torn)";
+
+TEST_F(LocalAnalyticsFiles, AnEventAfterALineCutShortStartsALineOfItsOwn) {
+    std::ofstream(DataFolder::path("analytics.jsonl")) << kTorn;
+    Analytics::customEvent("Next", {});
+    const std::vector<std::string> lines = linesOf(DataFolder::read("analytics.jsonl").value());
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], kTorn);
+    EXPECT_EQ(nlohmann::json::parse(lines[1]).at("event"), "Next");
+
+    std::ofstream(DataFolder::path("analytics.jsonl")) << kTorn;
+    {
+        const FileSizeLimit roomForALineEnd(std::strlen(kTorn) + 1);
+        Analytics::customEvent("Next", {});
+    }
+    EXPECT_EQ(DataFolder::read("analytics.jsonl"), kTorn);
+}
+
+// The crash comes in a child, so the limit on its files' size stands for a disk that is nearly full there.
+TEST_F(LocalAnalyticsFiles, ACrashReportIsWholeOrAbsentAndOnALineOfItsOwn) {
+    struct Case {
+        std::string before;
+        std::optional<rlim_t> room; // beyond the file's size, when the disk is nearly full
+        std::string after;          // the lines of the file but the report's, which is last when it fits
+        bool reported;
+    };
+    const std::string whole = "{\"event\":\"Whole\"}\n";
+    const Case cases[] = {{"", 10, "", false},
+                          {whole, 10, whole, false},
+                          {kTorn, 10, kTorn, false},
+                          {kTorn, std::nullopt, std::string(kTorn) + '\n', true},
+                          {whole, std::nullopt, whole, true}};
+    analytics.collectCrashReports();
+    for (const Case& crash : cases) {
+        SCOPED_TRACE(crash.before);
+        std::ofstream(DataFolder::path("crashes.jsonl"), std::ios::trunc) << crash.before;
+        EXPECT_DEATH(
+            {
+                std::optional<FileSizeLimit> nearlyFull;
+                if (crash.room) nearlyFull.emplace(crash.before.size() + *crash.room);
+                std::abort();
+            },
+            "");
+        const std::string content = DataFolder::read("crashes.jsonl").value_or("");
+        EXPECT_TRUE(content.starts_with(crash.after)) << content;
+        const std::vector<std::string> lines = linesOf(content.substr(crash.after.size()));
+        ASSERT_EQ(lines.size(), crash.reported ? 1 : 0) << content;
+        if (crash.reported) {
+            EXPECT_EQ(nlohmann::json::parse(lines[0]).at("signal"), "SIGABRT");
+            EXPECT_TRUE(content.ends_with('\n'));
+        }
+    }
 }
 
 TEST_F(LocalAnalyticsFiles, ACrashLeavesAReportAndStillEndsTheProgram) {

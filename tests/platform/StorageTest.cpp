@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "drive/Process.h"
 #include "drive/TempFolder.h"
 #include "platform/DataFolder.h"
 #include "platform/Preferences.h"
+#include "platform/RegularFile.h"
 
 namespace drovana {
 namespace {
@@ -104,6 +107,91 @@ TEST_F(StorageTest, EveryDamagedPreferenceFileIsKeptAsideAndCountsAsMissing) {
         EXPECT_EQ(DataFolder::read(kPreferenceFile + (".damaged" + (i == 0 ? "" : std::to_string(i + 1)))),
                   damaged[i]);
     }
+}
+
+// A pipe with no writer, a device without end and a file far larger than any save, where a save should be.
+void makeNoSave(const fs::path& file, int kind) {
+    if (kind == 0) {
+        ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
+    }
+    if (kind == 1) fs::create_symlink("/dev/zero", file);
+    if (kind == 2) {
+        std::ofstream(file) << "x";
+        fs::resize_file(file, RegularFile::kLargest + 1);
+    }
+}
+
+TEST_F(StorageTest, AFileThatIsNoOrdinarySaveIsSetAsideAndSavedOverWithoutBeingWaitedOn) {
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
+        for (const char* name : {"playerInfo.dat", "written.dat", "staged.dat"}) {
+            fs::remove(temp.path() / name);
+            fs::remove(temp.path() / (name + std::string(".damaged")));
+            makeNoSave(temp.path() / name, kind);
+        }
+        EXPECT_EQ(DataFolder::read("playerInfo.dat"), std::nullopt);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp.path() / "playerInfo.dat")));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(temp.path() / "playerInfo.dat.damaged")));
+
+        EXPECT_TRUE(DataFolder::write("written.dat", "new"));
+        EXPECT_EQ(DataFolder::stage("staged.dat", "new"), DataFolder::Draft::Written);
+        DataFolder::commit("staged.dat");
+        EXPECT_EQ(DataFolder::read("written.dat"), "new");
+        EXPECT_EQ(DataFolder::read("staged.dat"), "new");
+    }
+}
+
+TEST(StorageOfTheGame, APreferenceFileThatIsNoOrdinaryFileIsSetAsideAndTheGameStarts) {
+    for (int kind = 0; kind < 2; ++kind) {
+        SCOPED_TRACE(kind);
+        const TempFolder folder;
+        makeNoSave(folder.path() / kPreferenceFile, kind);
+        Process driver("timeout 60 drovana-drive --data-dir " + folder.path().string(),
+                       "scene MainMenuScene\nquit\n");
+        EXPECT_EQ(driver.wait(), 0) << driver.errors();
+        EXPECT_EQ(driver.output(), "{}\n{}\n");
+        EXPECT_TRUE(
+            fs::exists(fs::symlink_status(folder.path() / (kPreferenceFile + std::string(".damaged")))));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path() / kPreferenceFile)));
+    }
+}
+
+// Sets the variable for as long as it lives, or unsets it for nothing.
+class Environment {
+public:
+    Environment(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) before = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+    ~Environment() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
+
+TEST(StandardDataFolder, IsUnderTheDataHomeOnlyWhenThatIsAbsolute) {
+    const TempFolder home;
+    const std::string absolute = (home.path() / "data").string();
+    const std::string underHome = (home.path() / ".local/share/Drovana/").string();
+    const std::pair<const char*, std::string> cases[] = {{absolute.c_str(), absolute + "/Drovana/"},
+                                                         {nullptr, underHome},
+                                                         {"relative", underHome},
+                                                         {"", underHome}};
+    const Environment homeIsTemporary("HOME", home.path().c_str());
+    const fs::path folderBefore = fs::current_path();
+    fs::current_path(home.path()); // where a relative folder would land
+    for (const auto& [dataHome, expected] : cases) {
+        SCOPED_TRACE(dataHome ? dataHome : "unset");
+        const Environment dataHomeIs("XDG_DATA_HOME", dataHome);
+        const DataFolder standard("");
+        EXPECT_EQ(DataFolder::path(""), expected);
+        EXPECT_TRUE(fs::is_directory(expected));
+    }
+    EXPECT_FALSE(fs::exists(home.path() / "relative"));
+    fs::current_path(folderBefore);
 }
 
 TEST_F(StorageTest, AStagedFileTakesItsPlaceOnlyWhenTheSavedPreferencesCountOnIt) {

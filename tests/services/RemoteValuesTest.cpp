@@ -136,6 +136,22 @@ TEST_F(RemoteValuesFetch, OneUnreadableValueIsSkippedAndTheRestApply) {
     }
 }
 
+// A line break, a terminal's escape, a delete and a C1 control in a fetched value, as they would come
+// from a server that wants to forge log lines or steer the terminal.
+TEST_F(RemoteValuesFetch, FetchedTextIsLoggedOnOneLineWithItsControlCharactersShown) {
+    const LoopbackServer server(
+        "200 OK", R"({"Device_Settings": "{}\n12:00:00.000 error: forged\u001b[2J\u007f\u0085"})");
+    startWith(server.address());
+    ASSERT_TRUE(adsStart());
+    const std::vector<std::string> forged = loggedLines("forged");
+    EXPECT_THAT(forged,
+                testing::Contains(testing::HasSubstr(R"({}\n12:00:00.000 error: forged\x1b[2J\x7f\u0085)")));
+    for (const std::string& line : forged) {
+        EXPECT_EQ(line.find_first_of("\n\x1b\x7f"), std::string::npos) << line;
+        EXPECT_EQ(line.find("\u0085"), std::string::npos) << line;
+    }
+}
+
 TEST_F(RemoteValuesFetch, AnEmptyKeyServesNoName) {
     const LoopbackServer server("200 OK", R"({"": "{}", "goal_ad_value": 2})");
     startWith(server.address());

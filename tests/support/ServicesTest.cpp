@@ -44,6 +44,14 @@ std::vector<std::int64_t> ServicesTest::loggedAt(std::string_view text) const {
     return ticks;
 }
 
+std::vector<std::string> ServicesTest::loggedLines(std::string_view text) const {
+    std::vector<std::string> lines;
+    for (const auto& [tick, line] : log) {
+        if (line.find(text) != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+}
+
 std::int64_t ServicesTest::now() {
     return Time::exists() ? Time::tick() : 0;
 }

@@ -25,6 +25,9 @@ protected:
     // The ticks in which a line with this text was logged.
     std::vector<std::int64_t> loggedAt(std::string_view text) const;
 
+    // Every line of the log with this text in it.
+    std::vector<std::string> loggedLines(std::string_view text) const;
+
 private:
     std::vector<std::pair<std::int64_t, std::string>> log;
     LogListener listener{[this](const std::string& line) { log.emplace_back(now(), line); }};

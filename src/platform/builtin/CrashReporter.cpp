@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Product.h"
@@ -23,10 +24,25 @@ CrashReporter::CrashReporter(const JsonLines& reports) : file(reports.path()) {
         const nlohmann::ordered_json report = {{"runStarted", WallClock::toText(WallClock::now())},
                                                {"version", Product::version()},
                                                {"signal", name}};
-        watches[i] = {signal, report.dump() + '\n', {}};
+        watches[i] = {signal, '\n' + report.dump() + '\n', {}};
         sigaction(signal, &action, &watches[i].previous);
     }
     reports.makeRoomFor(watches[0].line.size());
+}
+
+// Only calls that are safe in a signal handler. The line is whole or absent, and starts a line of its own.
+void CrashReporter::Watch::report(const char* path) const {
+    const int file = open(path, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) return;
+    struct stat before {};
+    if (fstat(file, &before) == 0) {
+        const std::size_t skip = JsonLines::endsMidLine(file, before.st_size) ? 0 : 1;
+        const ssize_t written = write(file, line.data() + skip, line.size() - skip);
+        if (written >= 0 && written != static_cast<ssize_t>(line.size() - skip)) {
+            [[maybe_unused]] const int cut = ftruncate(file, before.st_size);
+        }
+    }
+    close(file);
 }
 
 CrashReporter::~CrashReporter() {
@@ -37,9 +53,7 @@ void CrashReporter::onSignal(int signal) {
     const CrashReporter& self = current();
     for (const Watch& watch : self.watches) {
         if (watch.signal != signal) continue;
-        const int file = open(self.file.c_str(), O_WRONLY | O_APPEND | O_CREAT, S_IRUSR | S_IWUSR);
-        [[maybe_unused]] const auto written = write(file, watch.line.data(), watch.line.size());
-        close(file);
+        watch.report(self.file.c_str());
         sigaction(signal, &watch.previous, nullptr);
     }
     raise(signal);

@@ -19,8 +19,10 @@ private:
     // A signal handler may not allocate or format, so each line is ready beforehand.
     struct Watch {
         int signal;
-        std::string line;
+        std::string line; // after a line's end, which is left out when the file already ends in one
         struct sigaction previous;
+
+        void report(const char* path) const;
     };
 
     static void onSignal(int signal);

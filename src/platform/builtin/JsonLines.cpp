@@ -12,14 +12,17 @@ namespace drovana {
 namespace {
 
 // The whole line, or nothing: a line that did not fit is cut off again, so that it cannot run into the next.
+// One that follows a line cut short, as by a crash or by an older version on a full disk, starts a line of
+// its own.
 bool writeWhole(int file, const std::string& line) {
     struct stat before {};
     if (fstat(file, &before) != 0) return false;
+    const std::string record = JsonLines::endsMidLine(file, before.st_size) ? '\n' + line : line;
     ssize_t written = 0;
     do {
-        written = write(file, line.data(), line.size());
+        written = write(file, record.data(), record.size());
     } while (written < 0 && errno == EINTR);
-    if (written == static_cast<ssize_t>(line.size())) return true;
+    if (written == static_cast<ssize_t>(record.size())) return true;
     if (written > 0) {
         [[maybe_unused]] const int cut = ftruncate(file, before.st_size);
     }
@@ -27,6 +30,11 @@ bool writeWhole(int file, const std::string& line) {
 }
 
 } // namespace
+
+bool JsonLines::endsMidLine(int file, off_t size) {
+    char last = '\n';
+    return size > 0 && pread(file, &last, 1, size - 1) == 1 && last != '\n';
+}
 
 bool JsonLines::isWritable() const {
     return std::ofstream(file, std::ios::app).good();
@@ -40,7 +48,7 @@ void JsonLines::makeRoomFor(std::size_t bytes) const {
 
 void JsonLines::append(std::string_view line) const {
     makeRoomFor(line.size() + 1);
-    const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int descriptor = open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     const bool written = descriptor >= 0 && writeWhole(descriptor, std::string(line) + '\n');
     if (descriptor >= 0) close(descriptor);
     if (!written) throw std::runtime_error(file.string() + " cannot be written");

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include <sys/types.h>
+
 namespace drovana {
 
 // A file that grows by a line at a time. When it is full it becomes "<name>.old", in place of the one
@@ -19,8 +21,13 @@ public:
     bool isWritable() const;
     void makeRoomFor(std::size_t bytes) const;
 
-    // The line goes in whole or not at all, even on a full disk. Throws std::runtime_error.
+    // The line goes in whole or not at all, even on a full disk, and on a line of its own. Throws
+    // std::runtime_error.
     void append(std::string_view line) const;
+
+    // Whether the last of a file's `size` bytes is not a line's end. Safe in a signal handler: the file must
+    // be open for reading.
+    static bool endsMidLine(int file, off_t size);
 
 private:
     std::filesystem::path file;

@@ -78,7 +78,7 @@ RemoteValues::FetchResult WebRemoteValues::digest(const Download::Result& answer
     std::optional<RemoteValueMap> values = answer.error.empty() ? readValues(answer.body) : std::nullopt;
     if (!values) {
         Log::warning("The remote values were not fetched: {}",
-                     answer.error.empty() ? "the answer is not a JSON object" : answer.error);
+                     answer.error.empty() ? "the answer is not a JSON object" : Log::escaped(answer.error));
         return {};
     }
     fetched = std::move(*values);

@@ -1,12 +1,12 @@
 #include "platform/services/Configuration.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/RegularFile.h"
 #include "platform/services/Links.h"
 
 namespace drovana {
@@ -80,10 +80,9 @@ void require(bool holds, std::string_view key, std::string_view expected) {
 
 // The parser's own message quotes the text that it stumbled over, which may be the SDK key.
 Json readObject(const std::string& file) {
-    std::ifstream stream(file);
-    std::string text;
-    std::getline(stream, text, '\0');
-    if (!stream.is_open() || stream.bad()) throw SetupError("the file cannot be read");
+    const RegularFile read = RegularFile::read(file);
+    if (!read.content) throw SetupError(fmt::format("the file cannot be read: {}", read.fault));
+    const std::string& text = *read.content;
 
     std::string lastKey;
     const auto noteKey = [&](int, Json::parse_event_t event, Json& parsed) {

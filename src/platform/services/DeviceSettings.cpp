@@ -176,7 +176,7 @@ std::optional<Record> parse(std::string_view text, std::string_view what) {
         Reader::read(Json::parse(text), record);
         return record;
     } catch (const std::exception& error) {
-        Log::warning("The {} cannot be read: {}", what, error.what());
+        Log::warning("The {} cannot be read: {}", what, Log::escaped(error.what()));
         return std::nullopt;
     }
 }

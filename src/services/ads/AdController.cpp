@@ -26,9 +26,11 @@ float retryDelay(int failuresInARow) {
 std::string describe(const AdEvent& event) {
     switch (event.kind) {
         case AdEvent::Kind::Loaded: return "loaded";
-        case AdEvent::Kind::LoadFailed: return "failed to load with error code: " + event.errorCode;
+        case AdEvent::Kind::LoadFailed:
+            return "failed to load with error code: " + Log::escaped(event.errorCode);
         case AdEvent::Kind::Displayed: return "displayed";
-        case AdEvent::Kind::DisplayFailed: return "failed to display with error code: " + event.errorCode;
+        case AdEvent::Kind::DisplayFailed:
+            return "failed to display with error code: " + Log::escaped(event.errorCode);
         case AdEvent::Kind::Clicked: return "clicked";
         case AdEvent::Kind::RewardReceived: return "received reward";
         case AdEvent::Kind::RevenuePaid: return "revenue paid";

@@ -6,7 +6,7 @@ namespace drovana {
 
 std::string AdsSettings::SaveJson(const DeviceSettings& settings, DeviceSettings::Form form) {
     std::string text = settings.toJson(form);
-    Log::info("Json String: {}\n ============= Json Ends here ==============", text);
+    Log::info("Json String: {}\n ============= Json Ends here ==============", Log::escaped(text));
     return text;
 }
 

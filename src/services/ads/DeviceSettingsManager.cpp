@@ -146,13 +146,13 @@ void DeviceSettingsManager::ApplyDeviceModelSettings(std::string_view json) {
     const Device::Facts device = Device::current().facts();
     const bool isAndroid = _adsSettings->deviceSettings.platform == DeviceType::Android;
     const std::string& model = isAndroid ? device.model : device.operatingSystem;
-    announce(fmt::format("Current Device: {}{}", model, json));
+    announce(fmt::format("Current Device: {}{}", Log::escaped(model), Log::escaped(json)));
 
     const auto namesModel = [&](const std::string& name) {
         return contains(upperCase(model), upperCase(name));
     };
     if (std::ranges::none_of(lowendDevices->Devices, namesModel)) return;
-    announce(model + " Falls in low End Devices");
+    announce(Log::escaped(model) + " Falls in low End Devices");
     SetAdsControl({.lowEndDevice = true});
 }
 

@@ -26,8 +26,9 @@ void useActiveValues(const RemoteFetch& fetch, const std::string& fetchTime) {
     try {
         fetch.process(RemoteValues::current().activeValues());
     } catch (const std::exception& error) {
-        Log::warning("{}", error.what());
-        logLocalValuesStay(error.what());
+        const std::string reason = Log::escaped(error.what());
+        Log::warning("{}", reason);
+        logLocalValuesStay(reason);
     }
     if (fetch.ended) fetch.ended();
 }
@@ -55,7 +56,7 @@ void readOrSkip(const std::string& key, const RemoteValue& value,
     try {
         read(value);
     } catch (const std::invalid_argument& error) {
-        Log::warning("The remote value {} is skipped: {}", key, error.what());
+        Log::warning("The remote value {} is skipped: {}", Log::escaped(key), Log::escaped(error.what()));
     }
 }
 
@@ -64,7 +65,7 @@ void RemoteFetch::start() const {
         RemoteValues::current().fetch(
             [fetch = *this](const Result& result) { FetchComplete(fetch, result); });
     } catch (const std::exception& error) {
-        Log::error("{}", error.what());
+        Log::error("{}", Log::escaped(error.what()));
         if (ended) ended();
     }
 }

@@ -208,12 +208,13 @@ void VoskAnalysisManager::OnRemoteDataFetched(const RemoteValueMap& values) {
 }
 
 void VoskAnalysisManager::OnFetchAdsSettings(const FirebaseRemoteData& entry) {
-    logSuccess("Android Ads Settings Fetched Sucessfully Data: " + entry.DefaultValue_Json);
+    logSuccess("Android Ads Settings Fetched Sucessfully Data: " + Log::escaped(entry.DefaultValue_Json));
     node().get<DeviceSettingsManager>()->deviceSettingsJson = entry.DefaultValue_Json;
 }
 
 void VoskAnalysisManager::OnFetchLowEndDevicesSettings(const FirebaseRemoteData& entry) {
-    logSuccess("Low End Devices Ads Settings Fetched Sucessfully Data: " + entry.DefaultValue_Json);
+    logSuccess("Low End Devices Ads Settings Fetched Sucessfully Data: " +
+               Log::escaped(entry.DefaultValue_Json));
 }
 
 } // namespace drovana

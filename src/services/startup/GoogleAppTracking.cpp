@@ -29,7 +29,8 @@ void GoogleAppTracking::onServiceStarted(const ConsentService::Adapters& adapter
         switchToPluginScene();
         return;
     }
-    for (const auto& [name, state] : *adapters) Log::info("Adapter {} is {}", name, state);
+    for (const auto& [name, state] : *adapters)
+        Log::info("Adapter {} is {}", Log::escaped(name), Log::escaped(state));
     Log::info("The mobile-ads service has started.");
     showGoogleConsent();
 }
@@ -78,7 +79,7 @@ void GoogleAppTracking::onFormDismissed(const Error& error) {
 
 bool GoogleAppTracking::endsIn(const Error& error, std::string_view step) {
     if (!error) return false;
-    Log::error("Failed to {} with error: {}", step, *error);
+    Log::error("Failed to {} with error: {}", step, Log::escaped(*error));
     switchToPluginScene();
     return true;
 }
