@@ -1,5 +1,7 @@
 #include "menus/dialogs/ToastDialogManager.h"
 
+#include <utility>
+
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "menus/MenuManager.h"
@@ -14,10 +16,16 @@ constexpr float kLifetime = 3; // seconds of game time
 } // namespace
 
 void ToastDialogManager::onCreate() {
-    Time::setScale(1);
     popIn(*background, kGrowTime);
     messageLabel->text = message;
+    if (std::exchange(inRealTime, false)) return run(closeInRealTime());
+    Time::setScale(1);
     after(kLifetime, &ToastDialogManager::CloseDialog);
+}
+
+Routine ToastDialogManager::closeInRealTime() {
+    co_await realSeconds(kLifetime);
+    CloseDialog();
 }
 
 void ToastDialogManager::CloseDialog() {
