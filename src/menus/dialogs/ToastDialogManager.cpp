@@ -11,7 +11,7 @@ namespace drovana {
 namespace {
 
 constexpr float kGrowTime = 1; // seconds
-constexpr float kLifetime = 3; // seconds of game time
+constexpr float kLifetime = 3; // seconds of game time, or of real time for a toast that keeps to it
 
 } // namespace
 
