@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <csignal>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -85,6 +86,10 @@ int CommandLine::run(Program program, int argc, const char* const* argv,
         fmt::print(stderr, "{}: {}\n", app.get_name(), error.what());
         return exitCode;
     };
+
+    // Past a file-size limit a write fails as it does on a full disk, and the save is left as it was; the
+    // signal would end the program halfway through it.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     CommandLine line;
     describeOptions(app, program, line);

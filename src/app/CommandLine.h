@@ -14,7 +14,7 @@ struct CommandLine {
     bool fullscreen = false;
 
     // Parses the arguments and calls `body`. Returns the exit code: a bad option or a SetupError is printed
-    // as one line.
+    // as one line. A file-size limit fails writes instead of ending the program.
     static int run(Program program, int argc, const char* const* argv,
                    const std::function<void(const CommandLine&)>& body);
 };

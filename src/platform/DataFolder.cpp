@@ -145,6 +145,7 @@ void DataFolder::discardStaged() {
 }
 
 void DataFolder::setAside(std::string_view name, std::string_view fault) {
+    current().setAsideAFile = true;
     const std::string source = path(name);
     std::string target = source + ".damaged";
     std::error_code failure;

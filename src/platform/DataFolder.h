@@ -39,11 +39,15 @@ public:
     // Logs what is wrong with a file and renames it, so that it counts as missing but can still be rescued.
     static void setAside(std::string_view name, std::string_view fault);
 
+    // Some file could not be read and was set aside since the folder was opened.
+    static bool hasSetAside() { return current().setAsideAFile; }
+
 private:
     static void reportFailure(const std::string& path);
 
     std::string folder;
     bool failedToSave = false;
+    bool setAsideAFile = false;
 };
 
 } // namespace drovana

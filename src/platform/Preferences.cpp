@@ -155,9 +155,28 @@ void Preferences::eraseAll() {
 
 void Preferences::save() {
     Preferences& self = current();
-    if (!self.changed || self.openTransactions > 0) return;
+    if (self.openTransactions > 0 || !self.stagePendingFiles() || !self.changed) return;
     self.changed = !DataFolder::write(kFile, encode(self.values));
     if (!self.changed && !self.stagedFiles.empty()) self.commitFiles();
+}
+
+// False while some file that the preferences count on still cannot be staged.
+bool Preferences::stagePendingFiles() {
+    while (!pendingFiles.empty()) {
+        const auto file = pendingFiles.begin();
+        const DataFolder::Draft draft = DataFolder::stage(file->first, file->second);
+        if (draft == DataFolder::Draft::Failed) return false;
+        if (draft == DataFolder::Draft::Written) countOn(file->first);
+        pendingFiles.erase(file);
+    }
+    return true;
+}
+
+void Preferences::countOn(const std::string& name) {
+    if (!stagedFiles.emplace(name).second) return;
+    std::string list;
+    for (const std::string& staged : stagedFiles) list += staged + '\n';
+    setString(kStagedFilesKey, list);
 }
 
 void Preferences::commitFiles() {
@@ -168,17 +187,13 @@ void Preferences::commitFiles() {
 
 bool Preferences::writeFile(std::string_view name, std::string_view content) {
     Preferences& self = current();
-    if (self.openTransactions == 0 && !self.stagedFiles.contains(name))
-        return DataFolder::write(name, content);
+    const bool waits = self.stagedFiles.contains(name) || self.pendingFiles.contains(name);
+    if (self.openTransactions == 0 && !waits && DataFolder::write(name, content)) return true;
 
-    const DataFolder::Draft draft = DataFolder::stage(name, content);
-    if (draft == DataFolder::Draft::Written && self.stagedFiles.emplace(name).second) {
-        std::string list;
-        for (const std::string& staged : self.stagedFiles) list += staged + '\n';
-        setString(kStagedFilesKey, list);
-    }
+    self.pendingFiles.insert_or_assign(std::string(name), std::string(content));
+    if (self.openTransactions > 0) self.stagePendingFiles();
     save();
-    return draft != DataFolder::Draft::Failed;
+    return !self.pendingFiles.contains(name);
 }
 
 void Preferences::saveInt(std::string_view key, int value) {

@@ -62,15 +62,19 @@ public:
     static void saveInt(std::string_view key, int value);
 
     // Replaces a file of the data folder as a whole, at once or, inside a Transaction, at its end. False when
-    // it cannot be written.
+    // it cannot be written: its content then waits in memory, and no save reaches the disk until it can be
+    // written with it, so that the preferences never count on a file that holds something older.
     static bool writeFile(std::string_view name, std::string_view content);
 
 private:
     void set(std::string_view key, Value value);
+    bool stagePendingFiles();
+    void countOn(const std::string& name);
     void commitFiles();
     void finishCommit();
 
     std::map<std::string, Value, std::less<>> values;
+    std::map<std::string, std::string, std::less<>> pendingFiles; // could not be written yet, by name
     std::set<std::string, std::less<>> stagedFiles; // written beside their old selves, for the next save
     int openTransactions = 0;
     bool changed = false;

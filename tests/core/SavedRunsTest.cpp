@@ -110,6 +110,27 @@ TEST_F(SavedRunsTest, AResetForgetsTheRunAndTakesTheEntryBack) {
                  Progress::isKnockoutUnlocked());
 }
 
+TEST_F(SavedRunsTest, ALeagueTableThatCannotBeWrittenKeepsTheMatchAndTheCoinsThatGoWithIt) {
+    saveLeague(10, 3);
+    Progress::updateCoins(200);
+    // A folder in the place of the staged table makes every write of it fail.
+    const auto staged = dataFolder.path() / "playerInfo.dat.staged";
+    std::filesystem::create_directory(staged);
+    {
+        const Preferences::Transaction matchEnd;
+        Progress::updateCoins(300);
+        DataHandler::tournamentPlayingTeams.at(0).win = 2;
+        hub().tournamentMatchNumber = 4;
+        Progress::SavetournamentStaticVariablesValue();
+    }
+    restart();
+    std::filesystem::remove(staged);
+    Progress::LoadtournamentStaticVariablesValue();
+    EXPECT_EQ(hub().tournamentMatchNumber, 3);
+    EXPECT_EQ(DataHandler::tournamentPlayingTeams, table(10));
+    EXPECT_EQ(Progress::getCoins(), 200);
+}
+
 TEST_F(SavedRunsTest, ABrokenLeagueLoadsAsNoRunAndTheEntryStays) {
     const std::pair<const char*, std::function<void()>> faults[]{
         {"nine rows", [] { saveLeague(9); }},

@@ -1,13 +1,19 @@
 #include <algorithm>
+#include <fstream>
 
 #include "core/BasketBallConstants.h"
 #include "core/SceneNames.h"
 #include "drive/monkey/MonkeyFolder.h"
+#include "engine/time/Time.h"
 #include "menus/dialogs/UnsavedProgressNotice.h"
 #include "support/FrontEndTest.h"
 
 namespace drovana {
 namespace {
+
+bool shows(const Driver& driver, std::string_view text) {
+    return std::ranges::any_of(driver.texts(), [&](const SurveyedText& shown) { return shown.text == text; });
+}
 
 class UnsavedProgressNoticeTest : public FrontEndTest {
 protected:
@@ -38,6 +44,44 @@ TEST_F(UnsavedProgressNoticeTest, APurchaseThatCannotBeSavedIsToldOnce) {
     ASSERT_TRUE(pressInTurn({"3", "3"}));
     ASSERT_TRUE(ownsStadium(3));
     EXPECT_FALSE(driver.stepUntil([&] { return isShowing(UnsavedProgressNotice::kText); }, 2));
+}
+
+TEST_F(UnsavedProgressNoticeTest, ASaveThatFailsOnAScreenThatStopsTheGameIsToldThereAndKeepsItStill) {
+    fillDisk();
+    ASSERT_TRUE(driver.open("Menu_MatchEnd_Quick"));
+    ASSERT_TRUE(shows(UnsavedProgressNotice::kText));
+    EXPECT_TRUE(driver.isOpen("Menu_MatchEnd_Quick"));
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_TRUE(eventually([&] { return !isShowing(UnsavedProgressNotice::kText); }));
+}
+
+TEST(UnsavedProgressNotice, SavedProgressThatCannotBeReadIsToldOnceWhereverItWasFound) {
+    struct Case {
+        const char* file;
+        const char* firstScreen; // where it is read, after the start-up
+    };
+    for (const auto& [file, firstScreen] :
+         {Case{"preferences.json", nullptr}, Case{"PlayerListInfo.dat", "Menu_PlayerLineUp"}}) {
+        SCOPED_TRACE(file);
+        const TempFolder folder;
+        std::ofstream(folder.path() / file) << "{\"COINS_KEY\": 5";
+        Driver driver({.dataFolder = folder.path()});
+        driver.enterScene(scenes::kMenus);
+        if (firstScreen) {
+            EXPECT_FALSE(
+                driver.stepUntil([&] { return shows(driver, UnsavedProgressNotice::kSetAsideText); }, 2));
+            ASSERT_TRUE(driver.open(firstScreen));
+        }
+        EXPECT_TRUE(driver.stepUntil([&] { return shows(driver, UnsavedProgressNotice::kSetAsideText); }));
+        EXPECT_TRUE(driver.isOpen(firstScreen ? firstScreen : "Menu_RegionTeamSelection"));
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / (file + std::string(".damaged"))));
+        EXPECT_TRUE(driver.stepUntil([&] { return !shows(driver, UnsavedProgressNotice::kSetAsideText); }));
+
+        std::ofstream(folder.path() / "PlayerListInfo.dat") << "damaged too";
+        ASSERT_TRUE(driver.open("Menu_PlayerLineUp"));
+        EXPECT_FALSE(
+            driver.stepUntil([&] { return shows(driver, UnsavedProgressNotice::kSetAsideText); }, 5));
+    }
 }
 
 TEST(UnsavedProgressNotice, AReadOnlyFolderIsToldAtTheFirstMenuAndOnlyThere) {

@@ -2,7 +2,9 @@
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <optional>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
@@ -90,6 +92,37 @@ TEST_F(StorageTest, AFailedSaveLeavesTheOldFileAndIsTriedAgain) {
 
     Preferences::save();
     EXPECT_NE(DataFolder::read(kPreferenceFile)->find("300"), std::string::npos);
+}
+
+TEST_F(StorageTest, AFileThatCannotBeWrittenHoldsBackTheSaveThatCountsOnItUntilItCan) {
+    // Folders where the drafts of the file would go make every write of it fail, as long as they are there.
+    const std::array drafts{temp.path() / "table.dat.new", temp.path() / "table.dat.staged"};
+    for (const bool inTransaction : {true, false}) {
+        SCOPED_TRACE(inTransaction ? "in a transaction" : "on its own");
+        const Preferences preferences;
+        Preferences::setInt("match", 1);
+        ASSERT_TRUE(Preferences::writeFile("table.dat", "old"));
+        Preferences::save();
+        const auto saved = DataFolder::read(kPreferenceFile);
+
+        for (const fs::path& draft : drafts) fs::create_directory(draft);
+        {
+            std::optional<Preferences::Transaction> transaction;
+            if (inTransaction) transaction.emplace();
+            Preferences::setInt("match", 2);
+            EXPECT_FALSE(Preferences::writeFile("table.dat", "new"));
+        }
+        Preferences::save();
+        EXPECT_EQ(DataFolder::read("table.dat"), "old");
+        EXPECT_EQ(DataFolder::read(kPreferenceFile), saved);
+        EXPECT_EQ(Preferences::getInt("match"), 2);
+
+        for (const fs::path& draft : drafts) fs::remove(draft);
+        Preferences::save();
+        EXPECT_EQ(DataFolder::read("table.dat"), "new");
+        EXPECT_NE(DataFolder::read(kPreferenceFile)->find("\"match\": 2"), std::string::npos);
+        EXPECT_FALSE(Preferences::has("stagedFiles"));
+    }
 }
 
 TEST_F(StorageTest, EveryDamagedPreferenceFileIsKeptAsideAndCountsAsMissing) {
@@ -213,6 +246,17 @@ TEST_F(StorageTest, AStagedFileTakesItsPlaceOnlyWhenTheSavedPreferencesCountOnIt
         EXPECT_FALSE(exists("a.dat.staged"));
         EXPECT_EQ(DataFolder::read(kPreferenceFile), "{}\n");
     }
+}
+
+TEST(FileSizeLimit, IsMetAsAFullDiskThatTheGameTellsOf) {
+    const TempFolder folder;
+    const std::string preferences(40'000, 'x'); // past the limit of 32 KiB
+    Process driver("sh -c 'ulimit -f 64 && exec drovana-drive --data-dir " + folder.path().string() + "'",
+                   "pref filler string " + preferences + "\nscene MainMenuScene\nstep 60\nui\nquit\n");
+    EXPECT_EQ(driver.wait(), 0) << driver.errors();
+    EXPECT_THAT(driver.errors(), testing::HasSubstr("preferences.json: File too large"));
+    EXPECT_THAT(driver.output(), testing::HasSubstr(R"("text":"Progress is not being saved")"));
+    EXPECT_FALSE(fs::exists(folder.path() / "preferences.json.new"));
 }
 
 constexpr int kPurse = 1'000'000;

@@ -11,10 +11,11 @@
 
 namespace drovana {
 
-// At once, or with the preferences at the end of a Preferences::Transaction.
+// At once, or with the preferences at the end of a Preferences::Transaction. False when the file cannot be
+// written, which holds back the preferences too until it can.
 template <class T>
-void saveList(std::string_view file, const std::vector<T>& list) {
-    Preferences::writeFile(file, encodeList(list));
+bool saveList(std::string_view file, const std::vector<T>& list) {
+    return Preferences::writeFile(file, encodeList(list));
 }
 
 // A missing file leaves the list as it was, and so does a damaged one, which is set aside. A file counts as

@@ -16,6 +16,10 @@ public:
 
     static inline std::string message;
 
+    // For news that may come while the game stands still: the next toast leaves the time scale alone and goes
+    // away after as long in real time.
+    static inline bool inRealTime = false;
+
     Ref<Node> background;
     Ref<Label> messageLabel;
 
@@ -23,9 +27,10 @@ public:
     void OpenAchievementMenu();
 
 private:
-    static inline const PerRun perRun{message};
+    static inline const PerRun perRun{message, inRealTime};
 
     void onCreate() override;
+    Routine closeInRealTime();
 };
 
 } // namespace drovana

@@ -1,19 +1,26 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace drovana {
 
-// Tells the player once, with a toast in the menus, that the data folder takes no more saves: what is won or
-// bought from then on is gone at the next start.
+// Tells the player once, with a toast, that the data folder takes no more saves: what is won or bought from
+// then on is gone at the next start. It tells them too when saved progress could not be read and was set
+// aside. Both wait until the start-up is over, then show on whatever screen is open.
 class UnsavedProgressNotice final : public Component {
 public:
     static constexpr const char* kText = "Progress is not being saved";
+    static constexpr const char* kSetAsideText =
+        "Saved progress could not be read. It was kept aside in the data folder.";
 
 private:
     void onFrame() override;
+    void tell(const char* text);
 
+    bool isStartedUp = false;
+    bool isToldOfSetAside = false;
     bool isTold = false;
+    Ref<Node> toast;
 };
 
 } // namespace drovana
