@@ -1,3 +1,8 @@
+#include "content/people/Anatomy.h"
+#include "content/people/PlayClips.h"
+#include "drive/MatchReport.h"
+#include "engine/animation/Rig.h"
+#include "engine/render/Model.h"
 #include "match/hud/HudManager.h"
 #include "support/MatchTest.h"
 
@@ -5,6 +10,20 @@ namespace drovana {
 namespace {
 
 using Animation = Player::AnimationState;
+
+// The floor under his hips as they are drawn, wherever his clip has carried them.
+vec3 bodyOnFloor(const Player& player) {
+    const Model& body = *player.node().findNamed("Body")->get<Model>();
+    std::vector<glm::mat4> bones;
+    body.skin->boneMatrices(bones);
+    const vec3 hips = vec3(bones[bone::Hips] * vec4(jointOf(bone::Hips), 1));
+    return withY(body.node().pose().toOuter(hips), 0);
+}
+
+bool isDunking(const Rig& rig) {
+    const Clip* clip = rig.leadingClip();
+    return clip == PlayClips::all().dunk.get() && rig.clipTime() < clip->length;
+}
 
 class Dunk : public MatchTest {
 protected:
@@ -74,6 +93,33 @@ TEST_F(Dunk, TheDunkerKeepsControlUntilHeIsBackOnHisFeet) {
     const auto isOver = [&] { return !user(0).shows(Animation::DUNK) || match->state != GameState::PLAYING; };
     ASSERT_TRUE(driver.stepUntil([&] { return isOver() || ball->inputPlayer != user(0); }, 3));
     EXPECT_EQ(ball->inputPlayer.get(), &user(0));
+}
+
+// Through the run-up, the leap to the rim and the landing, with a teammate close by to whom it could stray.
+TEST_F(Dunk, TheRingStaysUnderTheDunkerAllTheWay) {
+    startMatch();
+    Player& dunker = user(0);
+    giveBallFacingBasket(dunker, 6);
+    bringOn(user(1), dunker.node().toWorld({1.5F, 0, 3}));
+    ASSERT_TRUE(driver.tap("dunkButtonClicked"));
+    const Rig& rig = *dunker.node().get<Rig>();
+    ASSERT_TRUE(eventually([&] { return isDunking(rig); }, 1));
+
+    const vec3 takeOff = bodyOnFloor(dunker);
+    float worstGap = 0;
+    float flight = 0;
+    int ticks = 0;
+    for (; isDunking(rig) && ticks < 120; ++ticks) {
+        const Json ring = reportMatch()["ring"];
+        ASSERT_FALSE(ring.is_null()) << "at tick " << ticks;
+        const vec3 drawn{ring[0].get<float>(), ring[1].get<float>(), ring[2].get<float>()};
+        worstGap = std::max(worstGap, glm::distance(drawn, bodyOnFloor(dunker)));
+        flight = std::max(flight, glm::distance(takeOff, bodyOnFloor(dunker)));
+        driver.step();
+    }
+    EXPECT_LT(worstGap, 0.3F);
+    EXPECT_GT(flight, 1.5F); // he did fly to the rim
+    EXPECT_GT(ticks, 60);
 }
 
 TEST_F(Dunk, TheHandCarriesTheBallOntoTheRing) {

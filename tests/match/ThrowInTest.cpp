@@ -1,3 +1,4 @@
+#include "drive/MatchReport.h"
 #include "support/MatchTest.h"
 
 namespace drovana {
@@ -85,6 +86,7 @@ TEST_F(ThrowIn, TheRingLiesUnderWhomeverTheUserControls) {
     };
     driver.step(40);
     EXPECT_FALSE(ring.isActive()); // nobody is on court
+    EXPECT_TRUE(reportMatch()["ring"].is_null());
 
     awardThrowInToUser();
     driver.step(2);

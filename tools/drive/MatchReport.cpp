@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "match/CutManager.h"
 #include "match/InGameState.h"
@@ -41,6 +42,15 @@ Json reportPlayer(const Player& player) {
             {"state", kPlayerStates[static_cast<int>(player.state)]}};
 }
 
+// The floor point where the selection ring shows, or null while it shows nowhere.
+Json ringOf(const Sphere& ball) {
+    const Node* ring = ball.blobPlayerSelected.get();
+    const Camera* camera = Camera::main();
+    if (!ring || !ring->isActive() || (camera && camera->hides(*ring))) return nullptr;
+    const vec3 position = ring->position();
+    return {toJson(position.x), toJson(0), toJson(position.z)};
+}
+
 } // namespace
 
 Json reportMatch() {
@@ -65,6 +75,7 @@ Json reportMatch() {
             {"ball", placeOf(ball.node())},
             {"holder", holder},
             {"controlled", controlled},
+            {"ring", ringOf(ball)},
             {"target", placeOf(*match->players.first()->dunkTransformation)},
             {"players", players}};
 }

@@ -18,6 +18,12 @@ Camera* Camera::main() {
     return best;
 }
 
+bool Camera::hides(const Node& node) const {
+    if (hiddenTags.empty()) return false;
+    if (std::find(hiddenTags.begin(), hiddenTags.end(), node.tag()) != hiddenTags.end()) return true;
+    return node.parent() && hides(*node.parent());
+}
+
 glm::mat4 Camera::worldToClip(float aspect) const {
     constexpr float kReferenceAspect = 16.0F / 9;
 

@@ -24,6 +24,9 @@ public:
     // Nodes with one of these tags, and all that is under them, are left out of its pictures.
     std::vector<std::string> hiddenTags;
 
+    // Whether the node is left out by `hiddenTags`, whether or not it is active.
+    bool hides(const Node& node) const;
+
     // The camera that draws the scene, or null.
     static Camera* main();
 

@@ -19,17 +19,10 @@ namespace {
 
 constexpr int kSamples = 4; // every OpenGL ES 3.0 driver offers this many
 
-bool isHiddenFrom(const Camera& camera, const Node& node) {
-    const auto& tags = camera.hiddenTags;
-    if (tags.empty()) return false;
-    if (std::find(tags.begin(), tags.end(), node.tag()) != tags.end()) return true;
-    return node.parent() && isHiddenFrom(camera, *node.parent());
-}
-
 DrawList collectDrawables(const Camera& camera) {
     DrawList list(camera.node().pose());
     for (const auto& node : World::current().nodes()) {
-        if (!node->isActive() || isHiddenFrom(camera, *node)) continue;
+        if (!node->isActive() || camera.hides(*node)) continue;
         for (const auto& component : node->components()) {
             const auto* drawable = dynamic_cast<const Drawable*>(component.get());
             if (drawable && drawable->isRunning()) drawable->draw(list);
