@@ -1,5 +1,7 @@
 #include "match/Sphere.h"
 
+#include <algorithm>
+
 #include "core/GameDifficultyParameters.h"
 #include "core/TeamManagementScript.h"
 #include "engine/input/Input.h"
@@ -30,6 +32,14 @@ constexpr float kStealCountdownRate = 2; // a second
 
 bool isSelectable(const Player& player) {
     return !player.temporallyUnselectable;
+}
+
+// So high above the floor that a ring on it no longer reads as his: a dunker at the rim, say.
+bool isInTheAir(const Player& player) {
+    constexpr float kOffTheFloor = 0.5F;
+    const Node* left = player.node().findNamed(names::kLeftSole);
+    const Node* right = player.node().findNamed(names::kRightSole);
+    return left && right && std::min(left->position().y, right->position().y) > kOffTheFloor;
 }
 
 // Leaves one player of the team roaming, and sends the other idle ones home.
@@ -87,11 +97,11 @@ void Sphere::onFrame() {
 }
 
 // Once everyone has moved, the ring goes under the player whom the stick steers: the thrower while he aims,
-// and nowhere when there is nobody.
+// and nowhere when there is nobody or while he is in the air.
 void Sphere::onLateFrame() {
     const bool aims = inGame->state == GameState::THROW_IN_CHASING && isHeldByUser();
     const Ref<Player> controlled = aims ? owner : inputPlayer;
-    const bool isShown = controlled && controlled->node().isActive();
+    const bool isShown = controlled && controlled->node().isActive() && !isInTheAir(*controlled);
     blobPlayerSelected->setActive(isShown);
     if (isShown) blobPlayerSelected->setPosition(withY(controlled->node().position(), kMarkerHeight));
 }

@@ -40,6 +40,8 @@ inline constexpr const char* kPassingHand = "mixamorig:RightHand";
 inline constexpr const char* kBallInHand = "RightHandNode";
 inline constexpr const char* kBallInLeftHand = "LeftHandNode";
 inline constexpr const char* kHeadTop = "mixamorig:HeadTop_End";
+inline constexpr const char* kLeftSole = "LeftSole";
+inline constexpr const char* kRightSole = "RightSole";
 inline constexpr const char* kBallOnGround = "GroundPoiint";
 
 } // namespace drovana::names

@@ -11,13 +11,26 @@ namespace {
 
 using Animation = Player::AnimationState;
 
-// The floor under his hips as they are drawn, wherever his clip has carried them.
-vec3 bodyOnFloor(const Player& player) {
-    const Model& body = *player.node().findNamed("Body")->get<Model>();
+// Where his body is drawn, wherever his clip has carried it: the floor under his hips, and how high above
+// the floor the lower of his soles is.
+struct Body {
+    vec3 underHips{0};
+    float soles = 0;
+};
+
+Body bodyOf(const Player& player) {
+    const Model& model = *player.node().findNamed("Body")->get<Model>();
     std::vector<glm::mat4> bones;
-    body.skin->boneMatrices(bones);
-    const vec3 hips = vec3(bones[bone::Hips] * vec4(jointOf(bone::Hips), 1));
-    return withY(body.node().pose().toOuter(hips), 0);
+    model.skin->boneMatrices(bones);
+    const auto drawn = [&](int bone, vec3 point) {
+        return model.node().pose().toOuter(vec3(bones[bone] * vec4(point, 1)));
+    };
+    const auto sole = [&](BodySide side) {
+        const int foot = bone::of(side, bone::Foot);
+        return drawn(foot, withY(jointOf(foot), 0)).y;
+    };
+    return {withY(drawn(bone::Hips, jointOf(bone::Hips)), 0),
+            std::min(sole(BodySide::Left), sole(BodySide::Right))};
 }
 
 bool isDunking(const Rig& rig) {
@@ -95,8 +108,9 @@ TEST_F(Dunk, TheDunkerKeepsControlUntilHeIsBackOnHisFeet) {
     EXPECT_EQ(ball->inputPlayer.get(), &user(0));
 }
 
-// Through the run-up, the leap to the rim and the landing, with a teammate close by to whom it could stray.
-TEST_F(Dunk, TheRingStaysUnderTheDunkerAllTheWay) {
+// Through the run-up, the leap to the rim and the landing, with a teammate close by to whom it could stray:
+// the ring lies under him while his feet are near the floor, and is gone while he flies.
+TEST_F(Dunk, TheRingIsUnderTheDunkerOrGoneWhileHeFlies) {
     startMatch();
     Player& dunker = user(0);
     giveBallFacingBasket(dunker, 6);
@@ -105,21 +119,30 @@ TEST_F(Dunk, TheRingStaysUnderTheDunkerAllTheWay) {
     const Rig& rig = *dunker.node().get<Rig>();
     ASSERT_TRUE(eventually([&] { return isDunking(rig); }, 1));
 
-    const vec3 takeOff = bodyOnFloor(dunker);
     float worstGap = 0;
-    float flight = 0;
+    float highestShown = 0;
+    float lowestHidden = 10;
+    int hiddenTicks = 0;
     int ticks = 0;
     for (; isDunking(rig) && ticks < 120; ++ticks) {
         const Json ring = reportMatch()["ring"];
-        ASSERT_FALSE(ring.is_null()) << "at tick " << ticks;
-        const vec3 drawn{ring[0].get<float>(), ring[1].get<float>(), ring[2].get<float>()};
-        worstGap = std::max(worstGap, glm::distance(drawn, bodyOnFloor(dunker)));
-        flight = std::max(flight, glm::distance(takeOff, bodyOnFloor(dunker)));
+        const Body body = bodyOf(dunker);
+        if (ring.is_null()) {
+            ++hiddenTicks;
+            lowestHidden = std::min(lowestHidden, body.soles);
+        } else {
+            const vec3 drawn{ring[0].get<float>(), ring[1].get<float>(), ring[2].get<float>()};
+            worstGap = std::max(worstGap, glm::distance(drawn, body.underHips));
+            highestShown = std::max(highestShown, body.soles);
+        }
         driver.step();
     }
-    EXPECT_LT(worstGap, 0.3F);
-    EXPECT_GT(flight, 1.5F); // he did fly to the rim
     EXPECT_GT(ticks, 60);
+    EXPECT_GT(hiddenTicks, 20); // he flies to the rim
+    EXPECT_LT(worstGap, 0.3F);
+    EXPECT_LT(highestShown, 0.6F);
+    EXPECT_GT(lowestHidden, 0.4F);
+    EXPECT_FALSE(reportMatch()["ring"].is_null()); // back on his feet
 }
 
 TEST_F(Dunk, TheHandCarriesTheBallOntoTheRing) {

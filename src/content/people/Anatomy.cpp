@@ -5,6 +5,8 @@
 namespace drovana {
 namespace {
 
+constexpr float kAnkleHeight = 0.1F;
+
 void addLimbs(Skeleton& skeleton, BodySide side) {
     const auto add = [&](int parent, vec3 joint) { skeleton.bones.push_back({parent, onSide(side, joint)}); };
     add(bone::Chest, {0.04F, 1.58F, 0});
@@ -14,7 +16,7 @@ void addLimbs(Skeleton& skeleton, BodySide side) {
     add(bone::of(side, bone::Hand), {0.225F, 0.84F, 0});
     add(bone::Hips, {0.1F, 1.03F, 0});
     add(bone::of(side, bone::Thigh), {0.1F, 0.56F, 0});
-    add(bone::of(side, bone::Shin), {0.1F, 0.1F, 0});
+    add(bone::of(side, bone::Shin), {0.1F, kAnkleHeight, 0});
 }
 
 Skeleton buildSkeleton() {
@@ -29,6 +31,8 @@ Skeleton buildSkeleton() {
         {names::kBlockingArm, bone::of(BodySide::Left, bone::ForeArm), {0, -0.24F, 0}},
         {names::kPassingHand, bone::of(BodySide::Right, bone::Hand), vec3(0)},
         {names::kHeadTop, bone::Head, {0, 0.3F, 0}},
+        {names::kLeftSole, bone::of(BodySide::Left, bone::Foot), {0, -kAnkleHeight, 0}},
+        {names::kRightSole, bone::of(BodySide::Right, bone::Foot), {0, -kAnkleHeight, 0}},
         {names::kBallInHand, bone::of(BodySide::Right, bone::Hand), {-kBallOffPalm, -kBallAlongHand, 0}},
         {names::kBallInLeftHand, bone::of(BodySide::Left, bone::Hand), {kBallOffPalm, -kBallAlongHand, 0}},
     };
