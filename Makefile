@@ -22,7 +22,10 @@ bench: build/build.ninja
 	cmake --build --preset default -j $(JOBS) --target all drovana-bench
 	build/drovana-bench $(ARGS)
 
-# The tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The tests again, under AddressSanitizer and UndefinedBehaviorSanitizer. Their preset has the sanitizer keep no
+# book of the GL driver's thread-local blocks (intercept_tls_get_addr=0): at exit the leak check read a stale
+# entry of that book and crashed after a passing test. The blocks are heap memory all the same, and the check
+# still follows every pointer into them: a leak planted in a GL test is reported.
 sanitize: packages
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS) --target all drovana-tests
