@@ -13,39 +13,12 @@
 #include <unistd.h>
 
 #include "platform/Log.h"
+#include "platform/OpenFile.h"
 #include "platform/Product.h"
 #include "platform/RegularFile.h"
 
 namespace drovana {
 namespace {
-
-// An open file. Every failure leaves its reason in errno.
-class File {
-public:
-    File(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, kMode)) {}
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-    ~File() {
-        if (descriptor >= 0) close(descriptor);
-    }
-
-    bool writeAll(std::string_view content) const {
-        if (descriptor < 0) return false;
-        while (!content.empty()) {
-            const ssize_t count = write(descriptor, content.data(), content.size());
-            if (count > 0) content.remove_prefix(count);
-            if (count < 0 && errno != EINTR) return false;
-        }
-        return true;
-    }
-
-    bool sync() const { return fsync(descriptor) == 0; }
-
-private:
-    static constexpr mode_t kMode = 0644;
-
-    int descriptor;
-};
 
 constexpr std::string_view kStagedEnding = ".staged";
 
@@ -55,7 +28,7 @@ std::string stagedPath(std::string_view name) {
 
 // Makes renames last, so that files reach the disk in the order in which they were written.
 void syncFolder(const std::string& folder) {
-    File(folder, O_RDONLY | O_DIRECTORY).sync();
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).sync();
 }
 
 // A relative or empty XDG_DATA_HOME counts as unset, as the rules for the user's folders say, and the
@@ -99,7 +72,7 @@ bool DataFolder::write(std::string_view name, std::string_view content) {
     if (RegularFile::read(target).content == content) return true;
 
     const std::string draftPath = target + ".new";
-    const File draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
     if (!draft.writeAll(content) || !draft.sync() || std::rename(draftPath.c_str(), target.c_str()) != 0) {
         reportFailure(target);
         unlink(draftPath.c_str());
@@ -114,7 +87,7 @@ DataFolder::Draft DataFolder::stage(std::string_view name, std::string_view cont
     if (!std::filesystem::exists(draftPath) && RegularFile::read(path(name)).content == content)
         return Draft::Unneeded;
 
-    const File draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
     if (!draft.writeAll(content) || !draft.sync()) {
         reportFailure(draftPath);
         unlink(draftPath.c_str());

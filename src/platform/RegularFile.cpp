@@ -9,23 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/OpenFile.h"
+
 namespace drovana {
 namespace {
-
-// Opening without blocking keeps a pipe with no writer from holding the open; the flag changes nothing for
-// an ordinary file.
-class Descriptor {
-public:
-    explicit Descriptor(const std::string& path)
-        : number(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (number >= 0) close(number);
-    }
-
-    int number;
-};
 
 std::string tooLarge(std::size_t largest) {
     return fmt::format("it is larger than {} bytes", largest);
@@ -55,16 +42,18 @@ RegularFile readUpTo(int descriptor, std::size_t largest) {
 
 } // namespace
 
+// Opening without blocking keeps a pipe with no writer from holding the open; the flag changes nothing for
+// an ordinary file.
 RegularFile RegularFile::read(const std::string& path, std::size_t largest) {
-    const Descriptor file(path);
-    if (file.number < 0) return {.missing = errno == ENOENT, .fault = std::strerror(errno)};
-    if (std::optional<std::string> refused = refusalOf(file.number, largest)) return {.fault = *refused};
-    return readUpTo(file.number, largest);
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    if (!file.isOpen()) return {.missing = errno == ENOENT, .fault = std::strerror(errno)};
+    if (std::optional<std::string> refused = refusalOf(file.number(), largest)) return {.fault = *refused};
+    return readUpTo(file.number(), largest);
 }
 
 std::optional<std::string> RegularFile::refusal(const std::string& path, std::size_t largest) {
-    const Descriptor file(path);
-    return file.number < 0 ? std::nullopt : refusalOf(file.number, largest);
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    return file.isOpen() ? refusalOf(file.number(), largest) : std::nullopt;
 }
 
 } // namespace drovana

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/OpenFile.h"
+
 namespace drovana {
 namespace {
 
@@ -48,10 +50,9 @@ void JsonLines::makeRoomFor(std::size_t bytes) const {
 
 void JsonLines::append(std::string_view line) const {
     makeRoomFor(line.size() + 1);
-    const int descriptor = open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    const bool written = descriptor >= 0 && writeWhole(descriptor, std::string(line) + '\n');
-    if (descriptor >= 0) close(descriptor);
-    if (!written) throw std::runtime_error(file.string() + " cannot be written");
+    const OpenFile records(file, O_RDWR | O_APPEND | O_CREAT, S_IRUSR | S_IWUSR);
+    if (!records.isOpen() || !writeWhole(records.number(), std::string(line) + '\n'))
+        throw std::runtime_error(file.string() + " cannot be written");
 }
 
 } // namespace drovana
