@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -82,24 +83,31 @@ Preferences::Transaction::~Transaction() {
 }
 
 Preferences::Preferences() {
-    const std::optional<std::string> text = DataFolder::read(kFile);
-    if (!text) return;
-    if (std::optional<Values> stored = decode(*text)) {
-        values = std::move(*stored);
-    } else {
-        DataFolder::setAside(kFile, "it is not a JSON object of numbers and texts");
+    if (const std::optional<std::string> text = DataFolder::read(kFile)) {
+        if (std::optional<Values> stored = decode(*text)) {
+            values = std::move(*stored);
+        } else {
+            DataFolder::setAside(kFile, "it is not a JSON object of numbers and texts");
+        }
     }
     finishCommit();
 }
 
-// The last run may have stopped while it committed files. Those that the preferences count on take their
-// staged content; the others keep their old.
+// The last run may have stopped while it committed files, or met one that could not take its place. Those
+// that the preferences count on take their staged content, or wait with it for the next save if they still
+// cannot; the others keep their old.
 void Preferences::finishCommit() {
     if (const auto* list = std::get_if<std::string>(find(kStagedFilesKey))) {
-        for (const std::string& name : namesOfStagedFiles(*list)) DataFolder::commit(name);
-        erase(kStagedFilesKey);
+        for (const std::string& name : namesOfStagedFiles(*list)) {
+            if (DataFolder::commitAtStart(name)) continue;
+            if (std::optional<std::string> content = DataFolder::readStaged(name))
+                stagedFiles.insert_or_assign(name, std::move(*content));
+        }
+        listStagedFiles();
     }
-    DataFolder::discardStaged();
+    std::set<std::string, std::less<>> kept;
+    for (const auto& [name, content] : stagedFiles) kept.insert(name);
+    DataFolder::discardDrafts(kept);
     save();
 }
 
@@ -155,8 +163,8 @@ void Preferences::eraseAll() {
 
 void Preferences::save() {
     Preferences& self = current();
-    if (self.openTransactions > 0 || !self.stagePendingFiles() || !self.changed) return;
-    self.changed = !DataFolder::write(kFile, encode(self.values));
+    if (self.openTransactions > 0 || !self.stagePendingFiles()) return;
+    if (self.changed) self.changed = !DataFolder::write(kFile, encode(self.values));
     if (!self.changed && !self.stagedFiles.empty()) self.commitFiles();
 }
 
@@ -166,23 +174,34 @@ bool Preferences::stagePendingFiles() {
         const auto file = pendingFiles.begin();
         const DataFolder::Draft draft = DataFolder::stage(file->first, file->second);
         if (draft == DataFolder::Draft::Failed) return false;
-        if (draft == DataFolder::Draft::Written) countOn(file->first);
+        if (draft == DataFolder::Draft::Written) {
+            stagedFiles.insert_or_assign(file->first, std::move(file->second));
+        } else {
+            stagedFiles.erase(file->first);
+        }
         pendingFiles.erase(file);
+        listStagedFiles();
     }
     return true;
 }
 
-void Preferences::countOn(const std::string& name) {
-    if (!stagedFiles.emplace(name).second) return;
+// The saved preferences name the files whose staged content they count on.
+void Preferences::listStagedFiles() {
     std::string list;
-    for (const std::string& staged : stagedFiles) list += staged + '\n';
-    setString(kStagedFilesKey, list);
+    for (const auto& [name, content] : stagedFiles) list += name + '\n';
+    if (list.empty()) {
+        erase(kStagedFilesKey);
+    } else {
+        setString(kStagedFilesKey, list);
+    }
 }
 
+// The saved preferences count on every staged file. A file that cannot take its place stays staged, named by
+// them, and is tried again at the next save and the next start.
 void Preferences::commitFiles() {
-    for (const std::string& name : std::exchange(stagedFiles, {})) DataFolder::commit(name);
-    erase(kStagedFilesKey);
-    save();
+    std::erase_if(stagedFiles, [](const auto& file) { return DataFolder::commit(file.first); });
+    listStagedFiles();
+    if (changed) changed = !DataFolder::write(kFile, encode(values));
 }
 
 bool Preferences::writeFile(std::string_view name, std::string_view content) {
@@ -194,6 +213,14 @@ bool Preferences::writeFile(std::string_view name, std::string_view content) {
     if (self.openTransactions > 0) self.stagePendingFiles();
     save();
     return !self.pendingFiles.contains(name);
+}
+
+std::optional<std::string> Preferences::readFile(std::string_view name) {
+    const Preferences& self = current();
+    for (const auto* waiting : {&self.pendingFiles, &self.stagedFiles}) {
+        if (const auto found = waiting->find(name); found != waiting->end()) return found->second;
+    }
+    return DataFolder::read(name);
 }
 
 void Preferences::saveInt(std::string_view key, int value) {

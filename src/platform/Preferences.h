@@ -2,7 +2,7 @@
 
 #include <limits>
 #include <map>
-#include <set>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -66,16 +66,22 @@ public:
     // written with it, so that the preferences never count on a file that holds something older.
     static bool writeFile(std::string_view name, std::string_view content);
 
+    // A file of the data folder as the saved preferences count on it: its content that waits to be written,
+    // if there is any.
+    static std::optional<std::string> readFile(std::string_view name);
+
 private:
     void set(std::string_view key, Value value);
     bool stagePendingFiles();
-    void countOn(const std::string& name);
+    void listStagedFiles();
     void commitFiles();
     void finishCommit();
 
     std::map<std::string, Value, std::less<>> values;
-    std::map<std::string, std::string, std::less<>> pendingFiles; // could not be written yet, by name
-    std::set<std::string, std::less<>> stagedFiles; // written beside their old selves, for the next save
+    // Contents by file name: those that could not be written yet, and those written beside their old selves
+    // that have yet to take their place.
+    std::map<std::string, std::string, std::less<>> pendingFiles;
+    std::map<std::string, std::string, std::less<>> stagedFiles;
     int openTransactions = 0;
     bool changed = false;
 };

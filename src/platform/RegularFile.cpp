@@ -44,9 +44,13 @@ RegularFile readUpTo(int descriptor, std::size_t largest) {
 
 // Opening without blocking keeps a pipe with no writer from holding the open; the flag changes nothing for
 // an ordinary file.
+// A link to nothing is no missing file: something stands in the file's place.
 RegularFile RegularFile::read(const std::string& path, std::size_t largest) {
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
-    if (!file.isOpen()) return {.missing = errno == ENOENT, .fault = std::strerror(errno)};
+    if (!file.isOpen()) {
+        if (file.isMissing() && OpenFile::isOtherKind(path)) return {.fault = "it is a link to nothing"};
+        return {.missing = file.isMissing(), .fault = file.fault()};
+    }
     if (std::optional<std::string> refused = refusalOf(file.number(), largest)) return {.fault = *refused};
     return readUpTo(file.number(), largest);
 }

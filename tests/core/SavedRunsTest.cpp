@@ -131,6 +131,35 @@ TEST_F(SavedRunsTest, ALeagueTableThatCannotBeWrittenKeepsTheMatchAndTheCoinsTha
     EXPECT_EQ(Progress::getCoins(), 200);
 }
 
+// A table that cannot take its place waits beside it, and the same run reads it from there. The saved
+// preferences count on it, so the next start puts it in place, and its match cannot be paid for twice.
+TEST_F(SavedRunsTest, ALeagueTableThatCannotTakeItsPlaceLandsWithItsMatchAndCoinsAtTheNextStart) {
+    saveLeague(10, 1);
+    Progress::updateCoins(200);
+    const auto file = dataFolder.path() / "playerInfo.dat";
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "somebody's");
+    {
+        const Preferences::Transaction matchEnd;
+        Progress::updateCoins(240);
+        DataHandler::tournamentPlayingTeams.at(0).win = 2;
+        hub().tournamentMatchNumber = 2;
+        Progress::SavetournamentStaticVariablesValue();
+    }
+    EXPECT_TRUE(DataFolder::hasFailedToSave());
+    const Teams played = DataHandler::tournamentPlayingTeams;
+    Progress::LoadtournamentStaticVariablesValue();
+    EXPECT_EQ(DataHandler::tournamentPlayingTeams, played);
+
+    restart();
+    Progress::LoadtournamentStaticVariablesValue();
+    EXPECT_EQ(hub().tournamentMatchNumber, 2);
+    EXPECT_EQ(DataHandler::tournamentPlayingTeams, played);
+    EXPECT_EQ(Progress::getCoins(), 240);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.path() / "playerInfo.dat.damaged" / "somebody's"));
+    EXPECT_FALSE(Preferences::has("stagedFiles"));
+}
+
 TEST_F(SavedRunsTest, ABrokenLeagueLoadsAsNoRunAndTheEntryStays) {
     const std::pair<const char*, std::function<void()>> faults[]{
         {"nine rows", [] { saveLeague(9); }},

@@ -6,6 +6,7 @@
 #include "drive/monkey/MonkeyFolder.h"
 #include "engine/time/Time.h"
 #include "menus/dialogs/UnsavedProgressNotice.h"
+#include "support/FileSizeLimit.h"
 #include "support/FrontEndTest.h"
 
 namespace drovana {
@@ -19,11 +20,6 @@ class UnsavedProgressNoticeTest : public FrontEndTest {
 protected:
     UnsavedProgressNoticeTest() { jumpToMainMenu(); }
 
-    // The next write of the preferences fails as it does on a full disk.
-    void fillDisk() const {
-        std::filesystem::create_symlink("/dev/full", dataFolder.path() / "preferences.json.new");
-    }
-
     static bool ownsStadium(int stadium) {
         return BasketBallConstants::isItemUnlocked(BasketBallConstants::itemKey("ENVR", stadium));
     }
@@ -33,21 +29,20 @@ TEST_F(UnsavedProgressNoticeTest, APurchaseThatCannotBeSavedIsToldOnce) {
     ASSERT_TRUE(driver.open("Menu_StadiumShop"));
     EXPECT_FALSE(isShowing(UnsavedProgressNotice::kText));
     BasketBallConstants::updateCoins(600);
-    fillDisk();
+    const FileSizeLimit fullDisk(0);
     ASSERT_TRUE(pressInTurn({"2", "2"}));
     ASSERT_TRUE(ownsStadium(2));
     ASSERT_TRUE(shows(UnsavedProgressNotice::kText));
     ASSERT_TRUE(eventually([&] { return !isShowing(UnsavedProgressNotice::kText); }));
 
     BasketBallConstants::updateCoins(10'000);
-    fillDisk();
     ASSERT_TRUE(pressInTurn({"3", "3"}));
     ASSERT_TRUE(ownsStadium(3));
     EXPECT_FALSE(driver.stepUntil([&] { return isShowing(UnsavedProgressNotice::kText); }, 2));
 }
 
 TEST_F(UnsavedProgressNoticeTest, ASaveThatFailsOnAScreenThatStopsTheGameIsToldThereAndKeepsItStill) {
-    fillDisk();
+    const FileSizeLimit fullDisk(0);
     ASSERT_TRUE(driver.open("Menu_MatchEnd_Quick"));
     ASSERT_TRUE(shows(UnsavedProgressNotice::kText));
     EXPECT_TRUE(driver.isOpen("Menu_MatchEnd_Quick"));
@@ -55,7 +50,7 @@ TEST_F(UnsavedProgressNoticeTest, ASaveThatFailsOnAScreenThatStopsTheGameIsToldT
     EXPECT_TRUE(eventually([&] { return !isShowing(UnsavedProgressNotice::kText); }));
 }
 
-TEST(UnsavedProgressNotice, SavedProgressThatCannotBeReadIsToldOnceWhereverItWasFound) {
+TEST(UnsavedProgressNotice, SavedProgressThatCannotBeReadIsToldOnEachScreenThatFindsIt) {
     struct Case {
         const char* file;
         const char* firstScreen; // where it is read, after the start-up
@@ -79,8 +74,7 @@ TEST(UnsavedProgressNotice, SavedProgressThatCannotBeReadIsToldOnceWhereverItWas
 
         std::ofstream(folder.path() / "PlayerListInfo.dat") << "damaged too";
         ASSERT_TRUE(driver.open("Menu_PlayerLineUp"));
-        EXPECT_FALSE(
-            driver.stepUntil([&] { return shows(driver, UnsavedProgressNotice::kSetAsideText); }, 5));
+        EXPECT_TRUE(driver.stepUntil([&] { return shows(driver, UnsavedProgressNotice::kSetAsideText); }));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/DataFolder.h"
 #include "platform/WallClock.h"
 #include "platform/builtin/LocalAnalytics.h"
+#include "support/FileSizeLimit.h"
 
 namespace drovana {
 namespace {
@@ -36,26 +37,6 @@ TEST_F(LocalAnalyticsFiles, TheEventsStayWithinTheirLimitAndKeepTheNewest) {
     EXPECT_LE(total, 2 * JsonLines::kSizeLimit);
     EXPECT_THAT(DataFolder::read("analytics.jsonl").value(), HasSubstr(R"("number":49)"));
 }
-
-// Files of this process may grow only this far, as on a disk that is nearly full.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{.rlim_cur = bytes, .rlim_max = before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        signal(SIGXFSZ, SIG_IGN);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit before{};
-};
 
 TEST_F(LocalAnalyticsFiles, AnEventThatDoesNotFitLeavesNoPartOfItself) {
     Analytics::customEvent("First", {});

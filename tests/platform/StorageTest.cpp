@@ -16,6 +16,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Preferences.h"
 #include "platform/RegularFile.h"
+#include "support/FileSizeLimit.h"
 
 namespace drovana {
 namespace {
@@ -27,11 +28,6 @@ constexpr const char* kPreferenceFile = "preferences.json";
 class StorageTest : public testing::Test {
 protected:
     bool exists(const std::string& name) const { return fs::exists(temp.path() / name); }
-
-    // Every write to the file then fails as it does on a full disk, once.
-    void fillDiskFor(const std::string& name) const {
-        fs::create_symlink("/dev/full", temp.path() / (name + ".new"));
-    }
 
     TempFolder temp;
     DataFolder folder{temp.path()};
@@ -86,8 +82,10 @@ TEST_F(StorageTest, AFailedSaveLeavesTheOldFileAndIsTriedAgain) {
     Preferences::saveInt("coins", 200);
     const auto before = DataFolder::read(kPreferenceFile);
 
-    fillDiskFor(kPreferenceFile);
-    Preferences::saveInt("coins", 300);
+    {
+        const FileSizeLimit fullDisk(0);
+        Preferences::saveInt("coins", 300);
+    }
     EXPECT_EQ(DataFolder::read(kPreferenceFile), before);
 
     Preferences::save();

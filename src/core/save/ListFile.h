@@ -23,7 +23,7 @@ bool saveList(std::string_view file, const std::vector<T>& list) {
 template <class T>
 void loadList(std::string_view file, std::vector<T>& list,
               const std::function<bool(const T&)>& isReachable = nullptr) {
-    const std::optional<std::string> bytes = DataFolder::read(file);
+    const std::optional<std::string> bytes = Preferences::readFile(file);
     if (!bytes) return;
     try {
         std::vector<T> loaded = decodeList<T>(*bytes);

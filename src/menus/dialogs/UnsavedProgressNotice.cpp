@@ -15,8 +15,8 @@ namespace drovana {
 void UnsavedProgressNotice::onFrame() {
     isStartedUp |= sceneName() == scenes::kMenus;
     if (!isStartedUp || toast) return;
-    if (!isToldOfSetAside && DataFolder::hasSetAside()) {
-        isToldOfSetAside = true;
+    if (toldOfSetAside < DataFolder::setAsideCount()) {
+        toldOfSetAside = DataFolder::setAsideCount();
         tell(kSetAsideText);
     } else if (!isTold && DataFolder::hasFailedToSave()) {
         isTold = true;

@@ -27,15 +27,18 @@ CrashReporter::CrashReporter(const JsonLines& reports) : file(reports.path()) {
         watches[i] = {signal, '\n' + report.dump() + '\n', {}};
         sigaction(signal, &action, &watches[i].previous);
     }
+    reports.clearWay();
     reports.makeRoomFor(watches[0].line.size());
 }
 
-// Only calls that are safe in a signal handler. The line is whole or absent, and starts a line of its own.
+// Only calls that are safe in a signal handler. The line is whole or absent, and starts a line of its own. It
+// goes only into an ordinary file: a link is not followed and a pipe is not waited on.
 void CrashReporter::Watch::report(const char* path) const {
-    const int file = open(path, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int file =
+        open(path, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, S_IRUSR | S_IWUSR);
     if (file < 0) return;
     struct stat before {};
-    if (fstat(file, &before) == 0) {
+    if (fstat(file, &before) == 0 && S_ISREG(before.st_mode)) {
         const std::size_t skip = JsonLines::endsMidLine(file, before.st_size) ? 0 : 1;
         const ssize_t written = write(file, line.data() + skip, line.size() - skip);
         if (written >= 0 && written != static_cast<ssize_t>(line.size() - skip)) {

@@ -1,14 +1,13 @@
 #include "platform/builtin/JsonLines.h"
 
 #include <cerrno>
-#include <fstream>
 #include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/OpenFile.h"
+#include "platform/DataFolder.h"
 
 namespace drovana {
 namespace {
@@ -38,8 +37,17 @@ bool JsonLines::endsMidLine(int file, off_t size) {
     return size > 0 && pread(file, &last, 1, size - 1) == 1 && last != '\n';
 }
 
+void JsonLines::clearWay() const {
+    if (OpenFile::isOtherKind(file)) DataFolder::moveAside(file, "it is not a regular file");
+}
+
+OpenFile JsonLines::open() const {
+    clearWay();
+    return OpenFile::ordinary(file, O_RDWR | O_APPEND | O_CREAT, S_IRUSR | S_IWUSR);
+}
+
 bool JsonLines::isWritable() const {
-    return std::ofstream(file, std::ios::app).good();
+    return open().isOpen();
 }
 
 void JsonLines::makeRoomFor(std::size_t bytes) const {
@@ -50,7 +58,7 @@ void JsonLines::makeRoomFor(std::size_t bytes) const {
 
 void JsonLines::append(std::string_view line) const {
     makeRoomFor(line.size() + 1);
-    const OpenFile records(file, O_RDWR | O_APPEND | O_CREAT, S_IRUSR | S_IWUSR);
+    const OpenFile records = open();
     if (!records.isOpen() || !writeWhole(records.number(), std::string(line) + '\n'))
         throw std::runtime_error(file.string() + " cannot be written");
 }

@@ -6,6 +6,8 @@
 
 #include <sys/types.h>
 
+#include "platform/OpenFile.h"
+
 namespace drovana {
 
 // A file that grows by a line at a time. When it is full it becomes "<name>.old", in place of the one
@@ -21,6 +23,10 @@ public:
     bool isWritable() const;
     void makeRoomFor(std::size_t bytes) const;
 
+    // Whatever else stands in the file's place, a link or a pipe, is moved aside, so that the lines go to a
+    // file of their own.
+    void clearWay() const;
+
     // The line goes in whole or not at all, even on a full disk, and on a line of its own. Throws
     // std::runtime_error.
     void append(std::string_view line) const;
@@ -30,6 +36,8 @@ public:
     static bool endsMidLine(int file, off_t size);
 
 private:
+    OpenFile open() const;
+
     std::filesystem::path file;
 };
 
