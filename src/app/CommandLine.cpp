@@ -8,6 +8,7 @@
 #include "engine/text/Format.h"
 #include "platform/Log.h"
 #include "platform/Product.h"
+#include "platform/StandardFolder.h"
 #include "platform/services/ConfigurationValues.h"
 
 namespace drovana {
@@ -46,6 +47,16 @@ ConfigurationValues readConfiguration(const std::string& file) {
         return ConfigurationValues::read(file);
     } catch (const SetupError& error) {
         throw CLI::ValidationError("--config", error.what());
+    }
+}
+
+// Without --data-dir the saves go in the user's own folder, if the environment says where that is.
+std::filesystem::path dataFolderToUse(std::filesystem::path given) {
+    if (!given.empty()) return given;
+    try {
+        return standardFolder();
+    } catch (const SetupError& error) {
+        throw CLI::ValidationError(fmt::format("--data-dir is needed: {}", error.what()));
     }
 }
 
@@ -100,6 +111,7 @@ int CommandLine::run(Program program, int argc, const char* const* argv,
     describeOptions(app, program, line);
     try {
         app.parse(argc, argv);
+        line.game.dataFolder = dataFolderToUse(std::move(line.game.dataFolder));
         body(line);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& helpOrVersion) {

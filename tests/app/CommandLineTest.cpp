@@ -88,6 +88,29 @@ TEST(CommandLine, EveryFaultOfTheConfigurationIsABadOptionThatLeavesNoDataFolder
     }
 }
 
+// Saves that went wherever the game happened to be started would seem lost at the next start.
+TEST(CommandLine, WithoutAnAbsoluteHomeTheGameAsksForADataFolder) {
+    const VirtualDisplay display;
+    ASSERT_TRUE(display.isReady());
+    const TempFolder start;
+    const std::pair<const char*, std::filesystem::path> cases[] = {
+        {"-u HOME XDG_DATA_HOME=relative", "relative"},
+        {"-u XDG_DATA_HOME HOME=relative", "relative"},
+        {"HOME= XDG_DATA_HOME=", "/" + Product::name()},
+        {"-u HOME -u XDG_DATA_HOME", "/" + Product::name()},
+    };
+    for (const auto& [environment, folder] : cases) {
+        const std::string command =
+            fmt::format("{}env -C {} {} timeout 30 drovana", display.gameEnvironment(), start.path().string(),
+                        environment);
+        Process game(command);
+        EXPECT_EQ(game.wait(), 2) << command;
+        EXPECT_THAT(game.errors(), HasSubstr("--data-dir is needed")) << command;
+        EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
+        EXPECT_FALSE(std::filesystem::exists(start.path() / folder)) << command;
+    }
+}
+
 TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
     Process help("env -u DISPLAY drovana --help");
     Process version("env -u DISPLAY drovana --version");
