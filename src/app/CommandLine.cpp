@@ -8,7 +8,8 @@
 #include "engine/text/Format.h"
 #include "platform/Log.h"
 #include "platform/Product.h"
-#include "platform/RegularFile.h"
+#include "platform/StandardFolder.h"
+#include "platform/services/ConfigurationValues.h"
 
 namespace drovana {
 namespace {
@@ -39,11 +40,24 @@ std::string requireFolderName(const std::string& text) {
     return text.empty() ? "expected the name of a folder" : "";
 }
 
-// Anything but an ordinary file of a sensible size could hold the start or fill the memory. A file that
-// cannot be opened at all is reported when it is read.
-std::string requireRegularFile(const std::string& text) {
-    const std::optional<std::string> refusal = RegularFile::refusal(text);
-    return refusal ? fmt::format("{} cannot be read: {}", Log::escaped(text), *refusal) : "";
+// The whole file is read and checked here, so that a fault in it ends the program before anything has
+// touched the data folder. A pipe or a device is refused without waiting on it.
+ConfigurationValues readConfiguration(const std::string& file) {
+    try {
+        return ConfigurationValues::read(file);
+    } catch (const SetupError& error) {
+        throw CLI::ValidationError("--config", error.what());
+    }
+}
+
+// Without --data-dir the saves go in the user's own folder, if the environment says where that is.
+std::filesystem::path dataFolderToUse(std::filesystem::path given) {
+    if (!given.empty()) return given;
+    try {
+        return standardFolder();
+    } catch (const SetupError& error) {
+        throw CLI::ValidationError(fmt::format("--data-dir is needed: {}", error.what()));
+    }
 }
 
 void describeOptions(CLI::App& app, CommandLine::Program program, CommandLine& line) {
@@ -51,9 +65,11 @@ void describeOptions(CLI::App& app, CommandLine::Program program, CommandLine& l
     auto* dataFolder = app.add_option("--data-dir", line.game.dataFolder, "Keep saves in this folder")
                            ->type_name("DIR")
                            ->check(requireFolderName);
-    app.add_option("--config", line.game.configFile, "Read the configuration from this JSON file")
-        ->type_name("FILE")
-        ->check(requireRegularFile);
+    app.add_option_function<std::string>(
+           "--config",
+           [&line](const std::string& file) { line.game.configuration = readConfiguration(file); },
+           "Read the configuration from this JSON file")
+        ->type_name("FILE");
     app.add_option_function<std::string>(
            "--size", [&line](const std::string& text) { line.game.engine.screenSize = parseSize(text); },
            "Size in pixels (1280x720)")
@@ -95,6 +111,7 @@ int CommandLine::run(Program program, int argc, const char* const* argv,
     describeOptions(app, program, line);
     try {
         app.parse(argc, argv);
+        line.game.dataFolder = dataFolderToUse(std::move(line.game.dataFolder));
         body(line);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& helpOrVersion) {

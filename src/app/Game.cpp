@@ -27,7 +27,7 @@ Catalog makeCatalog() {
 // The built-in providers, and the screens through which they show themselves.
 struct Game::OutsideServices : Tracked {
     explicit OutsideServices(const Options& options)
-        : providers({options.configFile, options.scripted}, adScreens, consentScreen) {}
+        : providers({options.configuration, options.scripted}, adScreens, consentScreen) {}
 
     HouseAdScreens adScreens;
     ConsentScreen consentScreen;

@@ -10,6 +10,7 @@
 #include "platform/Heap.h"
 #include "platform/Preferences.h"
 #include "platform/WallClock.h"
+#include "platform/services/ConfigurationValues.h"
 
 namespace drovana {
 
@@ -17,8 +18,8 @@ namespace drovana {
 class Game {
 public:
     struct Options {
-        std::filesystem::path dataFolder; // empty for the user's standard one
-        std::filesystem::path configFile; // empty for the defaults
+        std::filesystem::path dataFolder;  // empty for the user's standard one
+        ConfigurationValues configuration; // the defaults, or those of the operator's file
         Engine::Options engine;
 
         // For scripts and tests: the wall clock starts at a fixed moment and follows the ticks, the device

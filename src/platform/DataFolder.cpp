@@ -2,22 +2,18 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
-#include <SDL_error.h>
-#include <SDL_filesystem.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Log.h"
 #include "platform/OpenFile.h"
-#include "platform/Product.h"
 #include "platform/RegularFile.h"
+#include "platform/StandardFolder.h"
 
 namespace drovana {
 namespace {
@@ -50,23 +46,6 @@ bool isLeftover(std::string_view name, const std::set<std::string, std::less<>>&
 // Makes renames last, so that files reach the disk in the order in which they were written.
 void syncFolder(const std::string& folder) {
     OpenFile(folder, O_RDONLY | O_DIRECTORY).sync();
-}
-
-// A relative or empty XDG_DATA_HOME counts as unset, as the rules for the user's folders say, and the
-// folder is then under HOME, where SDL would look without one.
-std::optional<std::string> homeFolderInPlaceOfRelativeDataHome() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    if (!dataHome || std::filesystem::path(dataHome).is_absolute() || !home || *home == '\0')
-        return std::nullopt;
-    return fmt::format("{}/.local/share/{}/", home, Product::name());
-}
-
-std::string standardFolder() {
-    if (std::optional<std::string> folder = homeFolderInPlaceOfRelativeDataHome()) return *folder;
-    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", Product::name().c_str()), SDL_free);
-    if (!path) throw SetupError(fmt::format("there is no folder to keep saves in: {}", SDL_GetError()));
-    return path.get();
 }
 
 } // namespace

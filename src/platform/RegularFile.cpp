@@ -55,9 +55,4 @@ RegularFile RegularFile::read(const std::string& path, std::size_t largest) {
     return readUpTo(file.number(), largest);
 }
 
-std::optional<std::string> RegularFile::refusal(const std::string& path, std::size_t largest) {
-    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
-    return file.isOpen() ? refusalOf(file.number(), largest) : std::nullopt;
-}
-
 } // namespace drovana

@@ -14,10 +14,6 @@ struct RegularFile {
     // Links are followed to what they name.
     static RegularFile read(const std::string& path, std::size_t largest = kLargest);
 
-    // Why the path names something other than an ordinary file of at most `largest` bytes. Nothing when it
-    // does, and nothing when it cannot be opened at all, which a later read reports.
-    static std::optional<std::string> refusal(const std::string& path, std::size_t largest = kLargest);
-
     std::optional<std::string> content;
     bool missing = false; // there is no such file
     std::string fault;    // why there is no content

@@ -23,7 +23,7 @@ protected:
 
     static std::string complaintAbout(const std::string& file) {
         try {
-            const Configuration configuration(file);
+            ConfigurationValues::read(file);
         } catch (const SetupError& error) {
             return error.what();
         }
@@ -64,7 +64,8 @@ TEST_F(ConfigurationFile, AMalformedFileEndsTheProgram) {
 }
 
 TEST_F(ConfigurationFile, TheExampleConfiguresBothStorePages) {
-    const Configuration configuration(DROVANA_SOURCE_DIR "/docs/configuration.example.json");
+    const Configuration configuration(
+        ConfigurationValues::read(DROVANA_SOURCE_DIR "/docs/configuration.example.json"));
     std::vector<std::string> opened;
     const Links links([&](const std::string& address) { opened.push_back(address); });
     Links::openStorePage("odd name&id=other");

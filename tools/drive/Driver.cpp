@@ -46,7 +46,7 @@ struct Studio {
 struct Driver::Run {
     explicit Run(const Options& options)
         : game({.dataFolder = options.dataFolder,
-                .configFile = options.configFile,
+                .configuration = options.configuration,
                 .engine = {.seed = options.seed, .screenSize = options.size},
                 .scripted = true}) {}
 

@@ -17,7 +17,7 @@ class Driver {
 public:
     struct Options {
         std::filesystem::path dataFolder;
-        std::filesystem::path configFile;
+        ConfigurationValues configuration;
         std::uint64_t seed = 1;
         ivec2 size{1280, 720};
     };

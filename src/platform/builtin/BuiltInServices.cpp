@@ -25,7 +25,7 @@ Links::Browser makeBrowser(bool scripted, std::vector<std::string>& notOpened) {
 } // namespace
 
 BuiltInServices::BuiltInServices(const Options& options, HouseAdView& adView, ConsentView& consentView)
-    : configuration(options.configFile),
+    : configuration(options.configuration),
       device(makeDevice(options.scripted)),
       links(makeBrowser(options.scripted, linksNotOpened)),
       analytics(callbacks),

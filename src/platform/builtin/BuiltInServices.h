@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
 #include "platform/builtin/HouseAds.h"
@@ -17,7 +16,7 @@ namespace drovana {
 class BuiltInServices : public Current<BuiltInServices> {
 public:
     struct Options {
-        std::filesystem::path configFile;
+        ConfigurationValues configuration;
         bool scripted = false; // a fixed device, no browser, and the debug keys on
     };
 

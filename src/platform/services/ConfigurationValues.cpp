@@ -1,4 +1,4 @@
-#include "platform/services/Configuration.h"
+#include "platform/services/ConfigurationValues.h"
 
 #include <algorithm>
 #include <map>
@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/Fatal.h"
+#include "platform/Log.h"
 #include "platform/RegularFile.h"
 #include "platform/services/Links.h"
 
@@ -13,9 +15,8 @@ namespace drovana {
 namespace {
 
 using Json = nlohmann::json;
-using Failure = Configuration::Failure;
+using Failure = ConfigurationValues::Failure;
 
-constexpr std::size_t kSdkKeyLength = 86;
 constexpr int kLongestTimeout = 60'000; // milliseconds
 constexpr std::string_view kKeyCharacters =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
@@ -30,7 +31,7 @@ struct TextForm {
 };
 
 constexpr TextForm kSdkKey{"86 letters, digits, \"_\" and \"-\"", [](std::string_view text) {
-                               return consistsOf(text, kSdkKeyLength, kKeyCharacters);
+                               return consistsOf(text, ConfigurationValues::kSdkKeyLength, kKeyCharacters);
                            }};
 constexpr TextForm kUnitId{"16 lower-case hexadecimal digits, or empty", [](std::string_view text) {
                                return text.empty() || consistsOf(text, 16, "0123456789abcdef");
@@ -47,21 +48,21 @@ constexpr TextForm kSourceAddress{"an http, https or file address, or empty", []
 
 struct TextKey {
     std::string_view name;
-    std::string Configuration::*field;
+    std::string ConfigurationValues::*field;
     TextForm form;
 };
 
 constexpr TextKey kTextKeys[] = {
-    {"sdkKey", &Configuration::sdkKey, kSdkKey},
-    {"interstitialUnitId", &Configuration::interstitialUnitId, kUnitId},
-    {"rewardedUnitId", &Configuration::rewardedUnitId, kUnitId},
-    {"bannerUnitId", &Configuration::bannerUnitId, kUnitId},
-    {"mrecUnitId", &Configuration::mrecUnitId, kUnitId},
-    {"testDeviceId", &Configuration::testDeviceId, kDeviceId},
-    {"packageName", &Configuration::packageName, kName},
-    {"storeAddress", &Configuration::storeAddress, kWebAddress},
-    {"developerPageAddress", &Configuration::developerPageAddress, kWebAddress},
-    {"remoteValuesAddress", &Configuration::remoteValuesAddress, kSourceAddress},
+    {"sdkKey", &ConfigurationValues::sdkKey, kSdkKey},
+    {"interstitialUnitId", &ConfigurationValues::interstitialUnitId, kUnitId},
+    {"rewardedUnitId", &ConfigurationValues::rewardedUnitId, kUnitId},
+    {"bannerUnitId", &ConfigurationValues::bannerUnitId, kUnitId},
+    {"mrecUnitId", &ConfigurationValues::mrecUnitId, kUnitId},
+    {"testDeviceId", &ConfigurationValues::testDeviceId, kDeviceId},
+    {"packageName", &ConfigurationValues::packageName, kName},
+    {"storeAddress", &ConfigurationValues::storeAddress, kWebAddress},
+    {"developerPageAddress", &ConfigurationValues::developerPageAddress, kWebAddress},
+    {"remoteValuesAddress", &ConfigurationValues::remoteValuesAddress, kSourceAddress},
 };
 
 const std::map<std::string, Failure> kFailures = {
@@ -78,7 +79,8 @@ void require(bool holds, std::string_view key, std::string_view expected) {
     if (!holds) throw SetupError(fmt::format("\"{}\" must be {}", key, expected));
 }
 
-// The parser's own message quotes the text that it stumbled over, which may be the SDK key.
+// The parser's own message quotes the text that it stumbled over, which may be the SDK key. A key is the
+// operator's text too, and could hold a line break or a terminal's command.
 Json readObject(const std::string& file) {
     const RegularFile read = RegularFile::read(file);
     if (!read.content) throw SetupError(fmt::format("the file cannot be read: {}", read.fault));
@@ -92,7 +94,7 @@ Json readObject(const std::string& file) {
     Json document = Json::parse(text, noteKey, false);
     if (document.is_object()) return document;
     if (!document.is_discarded() || lastKey.empty()) throw SetupError("the file must hold one JSON object");
-    throw SetupError(fmt::format("the JSON is broken at or after \"{}\"", lastKey));
+    throw SetupError(fmt::format("the JSON is broken at or after \"{}\"", Log::escaped(lastKey)));
 }
 
 std::set<Failure> readFailures(std::string_view key, const Json& names) {
@@ -106,7 +108,7 @@ std::set<Failure> readFailures(std::string_view key, const Json& names) {
     return failures;
 }
 
-void readKey(Configuration& settings, const std::string& key, const Json& value) {
+void readKey(ConfigurationValues& settings, const std::string& key, const Json& value) {
     if (const auto* text = std::ranges::find(kTextKeys, key, &TextKey::name); text != std::end(kTextKeys)) {
         require(value.is_string() && text->form.accepts(value.get<std::string>()), key,
                 text->form.description);
@@ -121,20 +123,21 @@ void readKey(Configuration& settings, const std::string& key, const Json& value)
     } else if (key == "simulatedFailures") {
         settings.simulatedFailures = readFailures(key, value);
     } else {
-        throw SetupError(fmt::format("\"{}\" is not a known key", key));
+        throw SetupError(fmt::format("\"{}\" is not a known key", Log::escaped(key)));
     }
 }
 
 } // namespace
 
-Configuration::Configuration(const std::string& file) : sdkKey(kSdkKeyLength, '0') {
-    if (file.empty()) return;
+ConfigurationValues ConfigurationValues::read(const std::string& file) {
+    ConfigurationValues values;
     try {
         const Json document = readObject(file);
-        for (const auto& [key, value] : document.items()) readKey(*this, key, value);
+        for (const auto& [key, value] : document.items()) readKey(values, key, value);
     } catch (const SetupError& error) {
-        throw SetupError(fmt::format("Configuration {}: {}", file, error.what()));
+        throw SetupError(fmt::format("{}: {}", Log::escaped(file), error.what()));
     }
+    return values;
 }
 
 } // namespace drovana
