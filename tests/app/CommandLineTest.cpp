@@ -63,7 +63,7 @@ TEST(CommandLine, EveryFaultOfTheConfigurationIsABadOptionThatLeavesNoDataFolder
 
     const std::pair<std::filesystem::path, const char*> cases[] = {
         {folder.path() / "missing.json", "No such file or directory"},
-        {dangling, "No such file or directory"},
+        {dangling, "a link to nothing"},
         {loop, "Too many levels of symbolic links"},
         {pipe, "not a regular file"},
         {endless, "not a regular file"},
