@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "drive/TempFolder.h"
 #include "platform/DataFolder.h"
@@ -119,6 +120,25 @@ TEST_F(LocalAnalyticsFiles, ACrashLeavesAReportAndStillEndsTheProgram) {
     analytics.collectCrashReports();
     EXPECT_DEATH(std::abort(), "");
     EXPECT_THAT(DataFolder::read("crashes.jsonl").value_or(""), HasSubstr(R"("signal":"SIGABRT")"));
+}
+
+// What takes the report's place while the game runs: it does not end the program's last moment in a wait, and
+// the report goes nowhere outside the data folder.
+TEST_F(LocalAnalyticsFiles, ACrashReportGoesOnlyIntoAnOrdinaryFile) {
+    const TempFolder outside;
+    const std::filesystem::path reports = DataFolder::path("crashes.jsonl");
+    analytics.collectCrashReports();
+    for (const bool isPipe : {true, false}) {
+        SCOPED_TRACE(isPipe ? "a pipe" : "a link");
+        std::filesystem::remove(reports);
+        if (isPipe) {
+            ASSERT_EQ(mkfifo(reports.c_str(), S_IRUSR | S_IWUSR), 0);
+        } else {
+            std::filesystem::create_symlink(outside.path() / "reports", reports);
+        }
+        EXPECT_DEATH(std::abort(), "");
+        EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+    }
 }
 
 } // namespace
