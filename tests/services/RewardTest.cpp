@@ -10,6 +10,7 @@
 #include "menus/dialogs/CoinsAlertMenuListener.h"
 #include "menus/home/MainMenuListener.h"
 #include "platform/Preferences.h"
+#include "platform/WallClock.h"
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdController.h"
 #include "services/rewards/InAppPopupDialogue.h"
@@ -124,6 +125,20 @@ TEST_F(Rewards, TheCoinAlertsVideoShowsInTheHeader) {
     ASSERT_TRUE(press("WatchVideoAdsClicked"));
     ASSERT_TRUE(watchClip());
     EXPECT_TRUE(shows("300"));
+}
+
+// The gap between two videos is run time: a device clock set back does not hold the next one back.
+TEST_F(Rewards, ACoinAlertsVideoStillPaysAfterTheClockIsSetBackAnHour) {
+    constexpr double kHour = 3600; // seconds
+    for (const char* video : {"the first since the start", "one after another"}) {
+        SCOPED_TRACE(video);
+        ASSERT_TRUE(driver.open("Menu_CoinAlert"));
+        const int before = Progress::getCoins();
+        WallClock::advance(-kHour);
+        ASSERT_TRUE(press("WatchVideoAdsClicked"));
+        ASSERT_TRUE(watchClip());
+        EXPECT_EQ(Progress::getCoins(), before + 100);
+    }
 }
 
 TEST_F(Rewards, DismissingTheNoVideoAlertConfirmsNoEarlierQuestion) {
