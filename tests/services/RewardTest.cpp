@@ -207,15 +207,15 @@ std::string bundleName(const testing::TestParamInfo<Bundle>& info) {
 
 INSTANTIATE_TEST_SUITE_P(All, Offers, testing::ValuesIn(kBundles), bundleName);
 
-TEST_F(Rewards, ClosingAnOfferUntouchedFlipsTheNextOnesVariantAndLeavesTheGameAsItWas) {
-    for (const auto& [hasVideo, timeScale] : {std::pair(false, 0.0F), {true, 1.0F}, {false, 0.0F}}) {
-        Time::setScale(timeScale);
+TEST_F(Rewards, ClosingAnOfferUntouchedFlipsTheNextOnesVariantAndResumesTheGame) {
+    for (const bool hasVideo : {false, true, false}) {
+        Time::setScale(0);
         DataHandler::instance->SpawnARandomPopUp();
         driver.step(40);
         EXPECT_EQ(driver.findButton("OnClick_RewradBtn").has_value(), hasVideo);
-        EXPECT_TRUE(isShowing(timeScale == 0 ? "60:00" : "59:59"));
+        EXPECT_TRUE(isShowing("60:00"));
         ASSERT_TRUE(press("OnClick_ExitPopUp"));
-        EXPECT_EQ(Time::scale(), timeScale);
+        EXPECT_EQ(Time::scale(), 1);
     }
 }
 
