@@ -62,18 +62,23 @@ TEST_F(MatchMenus, EndingTheMatchLeadsToTheMenusInEveryMode) {
     }
 }
 
-TEST_F(MatchMenus, TheSummaryCountsItselfAndFillsTheStaminaBarWhileTheGameStandsStill) {
+TEST_F(MatchMenus, TheSummaryCountsItselfAndFillsItsBarsOnlyOnceTheOfferGivesTimeBack) {
     for (const auto& [before, after] : {std::pair(4, 5), {5, 5}}) {
         DataHandler::Setvalue(before);
         startMatch();
         DataHandler::FillBar = 0.6F;
         match->fullHud->setActive(false);
-        const Picture& bar = *instantiate("Menu_Summary")->get<SummaryMenuManager>()->P_Fill;
+        const auto& summary = *instantiate("Menu_Summary")->get<SummaryMenuManager>();
         driver.step(180);
         EXPECT_EQ(DataHandler::GetValue(), after);
-        EXPECT_NEAR(bar.fill, 0.6F, 0.01F);
+        EXPECT_EQ(summary.P_Fill->fill, 0);
+        EXPECT_EQ(summary.O_Fill->fill, 0);
+
         ASSERT_TRUE(press("OnClick_ExitPopUp"));
-        EXPECT_EQ(Time::scale(), 0);
+        EXPECT_EQ(Time::scale(), 1);
+        driver.step(90);
+        EXPECT_NEAR(summary.P_Fill->fill, 0.6F, 0.01F);
+        EXPECT_GT(summary.O_Fill->fill, 0);
     }
 }
 

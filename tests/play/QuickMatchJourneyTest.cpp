@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/BasketBallConstants.h"
 #include "core/ControllerScript.h"
 #include "core/DataHandler.h"
@@ -25,7 +27,7 @@ int coins() {
 TEST_F(QuickMatchJourney, ANewPlayerWinsSpendsTheCoinsAndFindsAllOfItKept) {
     ASSERT_TRUE(reachMainMenu());
     ASSERT_TRUE(startQuickMatch());
-    ASSERT_TRUE(ScriptedPlayer(driver, 1, ScriptedPlayer::kKeen).playMatch());
+    ASSERT_TRUE(ScriptedPlayer(driver, 2, ScriptedPlayer::kKeen).playMatch());
     ASSERT_TRUE(MatchResult::last().isWin());
     ASSERT_TRUE(shows("Your team players look tired"));
     ASSERT_TRUE(press("BackButtonClicked"));
@@ -86,21 +88,24 @@ TEST_F(QuickMatchJourney, ASimulatedWinCountsForAPlayerWhoWasBehind) {
     EXPECT_TRUE(shows(toText(findComponent<InGameState>()->score_local) + " ppt"));
 }
 
-TEST_F(QuickMatchJourney, TheRoundSummaryStaysPausedOnceItsOfferIsClosed) {
+TEST_F(QuickMatchJourney, TheRoundSummarysBarsFillInGameTimeOnceItsOfferIsClosed) {
     jumpToMainMenu();
     DataHandler::Setvalue(2);
     ASSERT_TRUE(startQuickMatch());
     ASSERT_TRUE(skipToFirstSummary());
+    EXPECT_EQ(Time::scale(), 1);
     const double gameTime = Time::now();
 
-    driver.step(4 * Time::kTicksPerSecond); // twice the wait of the summary's interstitial
-    EXPECT_EQ(Time::now(), gameTime);
-    ASSERT_TRUE(driver.findButton("continueButtonClicked"));
+    driver.step(Time::kTicksPerSecond);
+    EXPECT_GT(Time::now(), gameTime);
     const HudManager& hud = *HudManager::instance;
     const float stamina = hud.sprintCounter / hud.sprintDuration;
     EXPECT_GT(stamina, 0.5F);
-    EXPECT_NEAR(findComponent<SummaryMenuManager>()->P_Fill->fill, stamina, 0.01F);
+    const SummaryMenuManager& summary = *findComponent<SummaryMenuManager>();
+    EXPECT_TRUE(eventually([&] { return std::abs(summary.P_Fill->fill - stamina) < 0.01F; }));
     EXPECT_NEAR(DataHandler::FillBar, stamina, 0.01F);
+    EXPECT_GT(summary.O_Fill->fill, 0);
+    EXPECT_TRUE(driver.isOpen("Menu_Summary"));
 }
 
 TEST_F(QuickMatchJourney, OnlyAVideoWatchedToItsEndRefillsTheStamina) {

@@ -77,7 +77,11 @@ TEST_F(Ads, AnInterstitialHoldsTheGameAndTheNextKeepsItsDistance) {
     ads().ShowAd(INTERSTITIAL);
     EXPECT_FALSE(driver.isOpen(screens::kInterstitialAd));
 
-    WallClock::advance(4);
+    WallClock::advance(3600);
+    ads().ShowAd(INTERSTITIAL);
+    EXPECT_FALSE(driver.isOpen(screens::kInterstitialAd)) << "a clock set forward skips no gap";
+
+    driver.step(4 * Time::kTicksPerSecond);
     ads().ShowAd(INTERSTITIAL);
     EXPECT_TRUE(driver.isOpen(screens::kInterstitialAd));
     EXPECT_THAT(sent("ad_interstitial"), SizeIs(2));

@@ -44,6 +44,18 @@ TEST_F(Rating, OnlyFourStarsOrMoreLeadToTheStoreAndEndThePrompts) {
     EXPECT_FALSE(ControllerScript::hasUserRatedApp()) << "the menus' dialog has a flag of its own";
 }
 
+TEST_F(Rating, TheThanksFollowTheStarsShown) {
+    prompt();
+    // Stars are named from 0: "3" is the fourth.
+    for (const auto& [star, thanks] : {std::pair("3", true), {"0", false}, {"4", true}, {"2", false}}) {
+        SCOPED_TRACE(star);
+        ASSERT_TRUE(press(star));
+        EXPECT_EQ(isShowing("Thank you for your support!"), thanks);
+    }
+    ASSERT_TRUE(press("rateInStoreClicked"));
+    EXPECT_TRUE(AdConstants::shouldDisplayRateMenu()) << "three stars record no rating";
+}
+
 TEST_F(Rating, AnUprightScreenGetsItsOwnDialog) {
     driver.resize({720, 1280});
     prompt();

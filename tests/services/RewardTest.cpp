@@ -10,6 +10,7 @@
 #include "menus/dialogs/CoinsAlertMenuListener.h"
 #include "menus/home/MainMenuListener.h"
 #include "platform/Preferences.h"
+#include "platform/WallClock.h"
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdController.h"
 #include "services/rewards/InAppPopupDialogue.h"
@@ -126,6 +127,20 @@ TEST_F(Rewards, TheCoinAlertsVideoShowsInTheHeader) {
     EXPECT_TRUE(shows("300"));
 }
 
+// The gap between two videos is run time: a device clock set back does not hold the next one back.
+TEST_F(Rewards, ACoinAlertsVideoStillPaysAfterTheClockIsSetBackAnHour) {
+    constexpr double kHour = 3600; // seconds
+    for (const char* video : {"the first since the start", "one after another"}) {
+        SCOPED_TRACE(video);
+        ASSERT_TRUE(driver.open("Menu_CoinAlert"));
+        const int before = Progress::getCoins();
+        WallClock::advance(-kHour);
+        ASSERT_TRUE(press("WatchVideoAdsClicked"));
+        ASSERT_TRUE(watchClip());
+        EXPECT_EQ(Progress::getCoins(), before + 100);
+    }
+}
+
 TEST_F(Rewards, DismissingTheNoVideoAlertConfirmsNoEarlierQuestion) {
     Tracked screen;
     int charges = 0;
@@ -192,15 +207,15 @@ std::string bundleName(const testing::TestParamInfo<Bundle>& info) {
 
 INSTANTIATE_TEST_SUITE_P(All, Offers, testing::ValuesIn(kBundles), bundleName);
 
-TEST_F(Rewards, ClosingAnOfferUntouchedFlipsTheNextOnesVariantAndLeavesTheGameAsItWas) {
-    for (const auto& [hasVideo, timeScale] : {std::pair(false, 0.0F), {true, 1.0F}, {false, 0.0F}}) {
-        Time::setScale(timeScale);
+TEST_F(Rewards, ClosingAnOfferUntouchedFlipsTheNextOnesVariantAndResumesTheGame) {
+    for (const bool hasVideo : {false, true, false}) {
+        Time::setScale(0);
         DataHandler::instance->SpawnARandomPopUp();
         driver.step(40);
         EXPECT_EQ(driver.findButton("OnClick_RewradBtn").has_value(), hasVideo);
-        EXPECT_TRUE(isShowing(timeScale == 0 ? "60:00" : "59:59"));
+        EXPECT_TRUE(isShowing("60:00"));
         ASSERT_TRUE(press("OnClick_ExitPopUp"));
-        EXPECT_EQ(Time::scale(), timeScale);
+        EXPECT_EQ(Time::scale(), 1);
     }
 }
 

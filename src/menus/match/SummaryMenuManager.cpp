@@ -56,9 +56,8 @@ bool SummaryMenuManager::isMatchOver() {
 void SummaryMenuManager::onCreate() {
     if (const int seen = DataHandler::GetValue(); seen < kMostSummariesCounted)
         DataHandler::Setvalue(seen + 1);
-    // The bars fill while the game stands still behind the summary.
-    tweenValue(node(), O_Fill->fill, Random::real(0.2F, 0.8F),
-               {.duration = kOpponentFillTime, .inRealTime = true},
+    // The bars fill in game time: they wait while the offer holds the game still.
+    tweenValue(node(), O_Fill->fill, Random::real(0.2F, 0.8F), {.duration = kOpponentFillTime},
                [this](float fill) { O_Fill->fill = fill; });
     run(SetPlayerStamina(DataHandler::FillBar));
 
@@ -107,7 +106,7 @@ Routine SummaryMenuManager::SetPlayerStamina(float stamina) {
     P_Fill->fill = 0;
     float share = 0;
     while (stamina > P_Fill->fill) {
-        share = std::min(share + Time::kTickLength * kFillAcceleration, 1.0F);
+        share = std::min(share + Time::delta() * kFillAcceleration, 1.0F);
         P_Fill->fill += share * (stamina - P_Fill->fill);
         DataHandler::FillBar = P_Fill->fill;
         co_await nextFrame();

@@ -5,7 +5,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/PerRun.h"
-#include "platform/WallClock.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/RemoteValue.h"
 
@@ -83,7 +82,7 @@ private:
         AdFormat format;
         int retryAttempt = 0;
         bool isBeingLoaded = false;
-        Moment stamp; // of the set-up, or of the last dismissal
+        double stamp = 0; // seconds of run time, at the set-up or at the last dismissal
     };
 
     void onCreate() override;

@@ -1,5 +1,6 @@
 // The AdController's interstitial and rewarded units.
 
+#include "engine/time/Time.h"
 #include "platform/Log.h"
 #include "services/WhileAlive.h"
 #include "services/ads/AdConstants.h"
@@ -27,7 +28,7 @@ bool AdController::isSwitchedOn(const FullScreenUnit& unit) const {
 
 bool AdController::isAvailable(const FullScreenUnit& unit) const {
     return isSwitchedOn(unit) && AdNetwork::current().isReady(unit.format, unitIdOf(unit.format)) &&
-           unit.stamp.secondsUntil(WallClock::now()) >= AdConstants::adDelay;
+           Time::runNow() - unit.stamp >= AdConstants::adDelay;
 }
 
 void AdController::present(const FullScreenUnit& unit, AdType type) {
@@ -48,7 +49,7 @@ void AdController::track(FullScreenUnit& unit, const AdEvent& event, void (AdCon
         case Kind::DisplayFailed: UpdateGameSound(true); break;
         case Kind::Hidden:
             AdConstants::IsAdWasShowing = true;
-            unit.stamp = WallClock::now();
+            unit.stamp = Time::runNow();
             UpdateGameSound(true);
             break;
         case Kind::Clicked:
@@ -67,7 +68,7 @@ bool AdController::IsInterstitialAdAvailable() const {
 void AdController::InitializeInterstitialAds() {
     if (!IsInterstitialReadyToLoad()) return;
     Log::info("-------- Initializing interstitial Ad --------");
-    interstitial.stamp = WallClock::now();
+    interstitial.stamp = Time::runNow();
     AdNetwork::current().listen(AdFormat::Interstitial,
                                 whileAlive(*this, &AdController::onInterstitialEvent));
     LoadInterstitial();
@@ -108,7 +109,7 @@ bool AdController::IsRewardedAdAvailable() const {
 void AdController::InitializeRewardedAds() {
     if (!IsRewardedAdReadyToLoad()) return;
     Log::info("-------- Initializing Rewarded Ad --------");
-    rewarded.stamp = WallClock::now();
+    rewarded.stamp = Time::runNow();
     AdNetwork::current().listen(AdFormat::Rewarded, whileAlive(*this, &AdController::onRewardedEvent));
     LoadRewardedAd();
 }

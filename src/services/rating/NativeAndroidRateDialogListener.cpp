@@ -28,7 +28,7 @@ void NativeAndroidRateDialogListener::starsClicked(const Node& star) {
     index = parseInt(star.name).value_or(index);
     for (int i = 0; i < std::ssize(stars); ++i) stars[i]->sprite = i <= index ? activeStar : passiveStar;
     rateButton->interactable = true;
-    if (isGoodRating()) finalPanel->setActive(true);
+    finalPanel->setActive(isGoodRating());
 }
 
 void NativeAndroidRateDialogListener::rateInStoreClicked() {

@@ -18,7 +18,7 @@ public:
     Sprite activeStar;
     Ref<Label> title;
     std::vector<Ref<Picture>> stars;
-    Ref<Node> finalPanel; // shown for a good rating
+    Ref<Node> finalPanel; // shown while the stars picked make a good rating
     Ref<Button> rateButton;
 
     // A star's button is named by its position, from 0.

@@ -95,10 +95,6 @@ const InAppDataCollection& InAppPopupDialogue::offeredBundle() const {
     return this->*bundle().record;
 }
 
-void InAppPopupDialogue::onCreate() {
-    timeScaleFound = Time::scale();
-}
-
 void InAppPopupDialogue::onStart() {
     BasketBallConstants::SetSaveTimeForIAPPop(WallClock::toShortTimeText(WallClock::now()));
     itemReward.subscribe(*this, &InAppPopupDialogue::GiveItemReward);
@@ -116,8 +112,9 @@ void InAppPopupDialogue::onDisable() {
     itemReward.unsubscribe(*this);
 }
 
+// Closing the offer gives the game its time back, even behind a screen that had paused it.
 void InAppPopupDialogue::onDestroy() {
-    Time::setScale(timeScaleFound);
+    Time::setScale(1);
 }
 
 void InAppPopupDialogue::SetupDialogue() {

@@ -54,7 +54,6 @@ public:
     void OnClick_DebugChange();
 
 private:
-    void onCreate() override;
     void onStart() override;
     void onFrame() override;
     void onDisable() override;
@@ -65,7 +64,6 @@ private:
 
     float timePassed = 3600; // seconds left on a countdown that is only for show
     bool userClickedTheOffer = false;
-    float timeScaleFound = 1; // which it leaves behind, so that a screen that paused the game stays paused
 };
 
 } // namespace drovana
