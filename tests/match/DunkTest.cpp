@@ -40,14 +40,6 @@ bool isDunking(const Rig& rig) {
 
 class Dunk : public MatchTest {
 protected:
-    // With the ball, this far in front of the basket that he attacks and facing it.
-    void giveBallFacingBasket(Player& player, float distance) {
-        const vec3 ring = player.dunkTransformation->position();
-        const vec3 spot = withY(ring, 0) - directionOf(withY(ring, 0)) * distance;
-        bringOn(player, spot).face(ring);
-        ASSERT_TRUE(giveBallTo(player));
-    }
-
     testing::AssertionResult scores() {
         return eventually([&] { return match->state == GameState::CELEBRATION; }, 3);
     }
@@ -55,7 +47,7 @@ protected:
 
 TEST_F(Dunk, AThreeStaysAThreeWhenTheDunkKeyIsPressedDuringTheWindUp) {
     startMatch();
-    giveBallFacingBasket(user(), 10);
+    ASSERT_TRUE(giveBallFacingBasket(user(), 10));
     ASSERT_TRUE(driver.tap("shootButtonClicked"));
     driver.step(8);
     ASSERT_TRUE(user().holdsBall());
@@ -81,7 +73,7 @@ TEST_F(Dunk, TheDunkKeyDunksOnlyWhileDunksAreLeft) {
         SCOPED_TRACE(attempt.dunksLeft);
         restartMatch();
         match->totalPlayerDunks = attempt.dunksLeft;
-        giveBallFacingBasket(user(), 4);
+        ASSERT_TRUE(giveBallFacingBasket(user(), 4));
         driver.key(Key::C, true);
         driver.step(20);
         EXPECT_EQ(ball->isdunkShoot, attempt.dunks);
@@ -97,7 +89,7 @@ TEST_F(Dunk, TheDunkKeyDunksOnlyWhileDunksAreLeft) {
 
 TEST_F(Dunk, TheDunkerKeepsControlUntilHeIsBackOnHisFeet) {
     startMatch();
-    giveBallFacingBasket(user(0), 4);
+    ASSERT_TRUE(giveBallFacingBasket(user(0), 4));
     bringOn(user(1), user(0).node().toWorld({1.5F, 0, 3}));
     ASSERT_TRUE(driver.tap("dunkButtonClicked"));
     ASSERT_TRUE(eventually([&] { return user(0).shows(Animation::DUNK); }, 1));
@@ -113,7 +105,7 @@ TEST_F(Dunk, TheDunkerKeepsControlUntilHeIsBackOnHisFeet) {
 TEST_F(Dunk, TheRingIsUnderTheDunkerOrGoneWhileHeFlies) {
     startMatch();
     Player& dunker = user(0);
-    giveBallFacingBasket(dunker, 6);
+    ASSERT_TRUE(giveBallFacingBasket(dunker, 6));
     bringOn(user(1), dunker.node().toWorld({1.5F, 0, 3}));
     ASSERT_TRUE(driver.tap("dunkButtonClicked"));
     const Rig& rig = *dunker.node().get<Rig>();
@@ -154,7 +146,7 @@ TEST_F(Dunk, TheHandCarriesTheBallOntoTheRing) {
             dunker->isEnemyDunk = true;
             match->totalEnemyDunks = 1;
         }
-        giveBallFacingBasket(*dunker, dunker->isOnUserTeam() ? 4 : 4.5F);
+        ASSERT_TRUE(giveBallFacingBasket(*dunker, dunker->isOnUserTeam() ? 4 : 4.5F));
         if (dunker->isOnUserTeam()) {
             ASSERT_TRUE(driver.tap("dunkButtonClicked"));
         }

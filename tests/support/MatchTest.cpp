@@ -50,6 +50,12 @@ testing::AssertionResult MatchTest::giveBallTo(Player& player) {
         2);
 }
 
+testing::AssertionResult MatchTest::giveBallFacingBasket(Player& player, float distance) {
+    const vec3 ring = player.dunkTransformation->position();
+    bringOn(player, withY(ring, 0) - directionOf(withY(ring, 0)) * distance).face(ring);
+    return giveBallTo(player);
+}
+
 void MatchTest::throwBall(vec3 from, vec3 velocity) const {
     ball->owner = nullptr;
     ball->node().setPosition(from);

@@ -30,6 +30,9 @@ protected:
     // Drops the ball into his hands, and waits until the stick steers him if he is the user's.
     testing::AssertionResult giveBallTo(Player& player);
 
+    // The same, with him this far in front of the basket that he attacks and facing it.
+    testing::AssertionResult giveBallFacingBasket(Player& player, float distance);
+
     void throwBall(vec3 from, vec3 velocity) const;
 
     // Drops the ball into the basket that he attacks.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <SDL_keyboard.h>
 
@@ -56,14 +57,24 @@ void Input::releaseAll() {
     for (std::size_t key = 0; key < held.size(); ++key) report(static_cast<Key>(key), false);
 }
 
+// A key changes once a tick at most, and what comes after waits for the next, so that a tap whose down and up
+// came between the same two ticks is held for one tick and lets go at the next.
 void Input::beginTick() {
     tickTouches.clear();
     pressed.reset();
     released.reset();
     for (const Touch& touch : queuedTouches) apply(touch);
-    for (const KeyChange& change : queuedKeys) apply(change);
     queuedTouches.clear();
-    queuedKeys.clear();
+
+    KeySet changed;
+    for (const KeyChange& change : std::exchange(queuedKeys, {})) {
+        const std::size_t key = index(change.key);
+        if (changed[key]) {
+            queuedKeys.push_back(change);
+        } else {
+            changed[key] = apply(change);
+        }
+    }
 }
 
 // Drops what makes no sense, so that every finger is seen to go down once, move and come up once.
@@ -82,11 +93,13 @@ void Input::apply(const Touch& touch) {
     }
 }
 
-void Input::apply(const KeyChange& change) {
+// False for a change to what the key already is, which it drops.
+bool Input::apply(const KeyChange& change) {
     const std::size_t key = index(change.key);
-    if (held[key] == change.down) return;
+    if (held[key] == change.down) return false;
     held[key] = change.down;
     (change.down ? pressed : released).set(key);
+    return true;
 }
 
 } // namespace drovana

@@ -24,7 +24,9 @@ struct Touch {
 };
 
 // Fingers and keys. What the window or a script reports is queued, and takes effect at the start of the
-// next tick. The mouse is a finger.
+// next tick. The mouse is a finger. A key changes once a tick at most: one that goes down and up between two
+// ticks is held for the first of them, pressed there and released at the start of the next, so no tap is
+// lost.
 class Input : public Current<Input> {
 public:
     explicit Input(ivec2 screenSize) : screen(screenSize) {}
@@ -73,7 +75,7 @@ private:
     static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
 
     void apply(const Touch& touch);
-    void apply(const KeyChange& change);
+    bool apply(const KeyChange& change);
 
     std::vector<Touch> queuedTouches;
     std::vector<KeyChange> queuedKeys;
