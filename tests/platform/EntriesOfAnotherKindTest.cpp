@@ -40,19 +40,17 @@ bool isOrdinaryOrAbsent(const fs::path& path) {
 struct Place {
     const char* file;
     bool isSetAsideWhole; // or only when it is a folder, which may hold somebody's things: else it is cleared
-    bool isToldAtStart;   // it held saved progress
-    bool isSavedOver;     // a save that meets a folder there in the middle of a run fails and is told
+    bool isTold;          // it held saved progress, and is set aside as the game reads it
+    bool isSavedOver; // a save that meets a folder there in the middle of a run, unread, fails and is told
 };
 
 constexpr Place kPlaces[] = {
-    {.file = "preferences.json.new", .isSetAsideWhole = false, .isToldAtStart = false, .isSavedOver = true},
-    {.file = "PlayerListInfo.dat.staged",
-     .isSetAsideWhole = false,
-     .isToldAtStart = false,
-     .isSavedOver = true},
-    {.file = "analytics.jsonl", .isSetAsideWhole = true, .isToldAtStart = false, .isSavedOver = false},
-    {.file = "crashes.jsonl", .isSetAsideWhole = true, .isToldAtStart = false, .isSavedOver = false},
-    {.file = "preferences.json", .isSetAsideWhole = true, .isToldAtStart = true, .isSavedOver = true},
+    {.file = "preferences.json.new", .isSetAsideWhole = false, .isTold = false, .isSavedOver = true},
+    {.file = "PlayerListInfo.dat.staged", .isSetAsideWhole = false, .isTold = false, .isSavedOver = true},
+    {.file = "analytics.jsonl", .isSetAsideWhole = true, .isTold = false, .isSavedOver = false},
+    {.file = "crashes.jsonl", .isSetAsideWhole = true, .isTold = false, .isSavedOver = false},
+    {.file = "preferences.json", .isSetAsideWhole = true, .isTold = true, .isSavedOver = true},
+    {.file = "PlayerListInfo.dat", .isSetAsideWhole = true, .isTold = true, .isSavedOver = false},
 };
 
 class EntriesOfAnotherKind : public testing::Test {
@@ -92,8 +90,10 @@ TEST_F(EntriesOfAnotherKind, InThePlaceOfAFileThatTheGameWritesAreClearedOrSetAs
 
             Driver driver({.dataFolder = data.path()});
             driver.enterScene(scenes::kMenus);
-            EXPECT_EQ(shows(driver, UnsavedProgressNotice::kSetAsideText), place.isToldAtStart);
+            bool isTold = shows(driver, UnsavedProgressNotice::kSetAsideText);
             saveEverything(driver, 321);
+            isTold |= shows(driver, UnsavedProgressNotice::kSetAsideText);
+            EXPECT_EQ(isTold, place.isTold);
             EXPECT_TRUE(isOrdinaryOrAbsent(path));
             const bool isSetAside = place.isSetAsideWhole || kind == Kind::Folder;
             EXPECT_EQ(fs::exists(fs::symlink_status(data.path() / (place.file + std::string(".damaged")))),
